@@ -1,0 +1,57 @@
+// rigtender-cli: the scriptable front end of rigTender.
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "cli/CliCommands.h"
+
+namespace rt::cli {
+namespace {
+
+const CliCommand kCommands[] = {
+    {"version", runVersion, "version"},
+};
+
+void printUsage(std::FILE* out)
+{
+    std::fprintf(out, "usage: rigtender-cli COMMAND [ARGUMENTS]\ncommands:\n");
+    for (const CliCommand& command : kCommands)
+        std::fprintf(out, "  %s\n", command.usage);
+}
+
+} // namespace
+
+int usageError(const std::string& text)
+{
+    std::fprintf(stderr, "rigtender-cli: %s\n", text.c_str());
+    return kExitUsage;
+}
+
+int runVersion(const CommandWords&, ConsolePlatform&)
+{
+    std::printf("rigTender 0.09\n");
+    return kExitOk;
+}
+
+} // namespace rt::cli
+
+int main(int argc, char** argv)
+{
+    using namespace rt::cli;
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+        printUsage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? kExitUsage : kExitOk;
+    }
+    for (const CliCommand& command : kCommands) {
+        if (std::strcmp(command.name, argv[1]) != 0)
+            continue;
+        ConsolePlatform console;
+        const CommandWords words(argv + 2, argv + argc);
+        const int code = command.run(words, console);
+        console.poster.drain();
+        return code;
+    }
+    std::fprintf(stderr, "rigtender-cli: unknown command '%s'\n", argv[1]);
+    printUsage(stderr);
+    return kExitUsage;
+}
