@@ -18,3 +18,14 @@ function(rt_add_gtest name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 300)
 endfunction()
+
+# rt_add_gtests_in_folder(LIBS lib...)
+# Every tst_<unit>.cpp in the calling folder becomes the executable tst_<unit>.
+function(rt_add_gtests_in_folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME_WE)
+    rt_add_gtest(${name} SOURCES ${source} LIBS ${ARG_LIBS})
+  endforeach()
+endfunction()

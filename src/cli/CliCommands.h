@@ -1,6 +1,7 @@
 #pragma once
-// The commands of rigtender-cli. Each takes the words after its name and returns
-// the exit code: 0 success, 1 a reported failure, 2 a usage error.
+// The commands of rigtender-cli. Each command lives in a file of its own and
+// registers itself with a static CommandRegistrar; main() looks them up by name.
+// A command takes the words after its name and returns the exit code.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ constexpr int kExitUsage = 2;
 // Prints "rigtender-cli: " and the text to standard error; returns kExitUsage.
 int usageError(const std::string& text);
 
-int runVersion(const CommandWords& words, ConsolePlatform& console);
+// All registered commands, sorted by name.
+std::vector<CliCommand> registeredCommands();
+
+class CommandRegistrar {
+public:
+    explicit CommandRegistrar(const CliCommand& command);
+};
 
 } // namespace rt::cli

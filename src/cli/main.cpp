@@ -1,36 +1,50 @@
 // rigtender-cli: the scriptable front end of rigTender.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "cli/CliCommands.h"
 
 namespace rt::cli {
 namespace {
 
-const CliCommand kCommands[] = {
-    {"version", runVersion, "version"},
-};
+std::vector<CliCommand>& registry()
+{
+    static std::vector<CliCommand> commands;
+    return commands;
+}
 
 void printUsage(std::FILE* out)
 {
     std::fprintf(out, "usage: rigtender-cli COMMAND [ARGUMENTS]\ncommands:\n");
-    for (const CliCommand& command : kCommands)
+    for (const CliCommand& command : registeredCommands())
         std::fprintf(out, "  %s\n", command.usage);
-}
-
-} // namespace
-
-int usageError(const std::string& text)
-{
-    std::fprintf(stderr, "rigtender-cli: %s\n", text.c_str());
-    return kExitUsage;
 }
 
 int runVersion(const CommandWords&, ConsolePlatform&)
 {
     std::printf("rigTender 0.09\n");
     return kExitOk;
+}
+
+const CommandRegistrar kVersion({"version", runVersion, "version"});
+
+} // namespace
+
+CommandRegistrar::CommandRegistrar(const CliCommand& command) { registry().push_back(command); }
+
+std::vector<CliCommand> registeredCommands()
+{
+    std::vector<CliCommand> commands = registry();
+    std::sort(commands.begin(), commands.end(),
+              [](const CliCommand& a, const CliCommand& b) { return std::strcmp(a.name, b.name) < 0; });
+    return commands;
+}
+
+int usageError(const std::string& text)
+{
+    std::fprintf(stderr, "rigtender-cli: %s\n", text.c_str());
+    return kExitUsage;
 }
 
 } // namespace rt::cli
@@ -42,7 +56,7 @@ int main(int argc, char** argv)
         printUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? kExitUsage : kExitOk;
     }
-    for (const CliCommand& command : kCommands) {
+    for (const CliCommand& command : registeredCommands()) {
         if (std::strcmp(command.name, argv[1]) != 0)
             continue;
         ConsolePlatform console;
