@@ -1,0 +1,26 @@
+#pragma once
+// What the program was started to do: a new document, open a file, or print a file
+// (on the default printer or a named one). Printing is carried out by the
+// document code once the file is open.
+#include <QString>
+#include <QStringList>
+
+namespace rt::ui {
+
+struct CommandLine {
+    enum class Action { NewDocument, Open, Print, PrintTo };
+
+    Action action = Action::NewDocument;
+    QString file;
+    QString printer;
+    QString error; // not empty when the arguments could not be understood
+
+    // The arguments after the program name, Qt's own options already taken out.
+    static CommandLine parse(const QStringList& arguments);
+    static QString usage();
+
+    bool ok() const { return error.isEmpty(); }
+    bool operator==(const CommandLine&) const = default;
+};
+
+} // namespace rt::ui

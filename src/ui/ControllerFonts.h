@@ -1,0 +1,24 @@
+#pragma once
+// The face names that the views and editors ask for (the controller's display and
+// printer faces, the list font) resolve to free fonts installed on the system.
+#include <QString>
+#include <QStringList>
+
+namespace rt::ui {
+
+class ControllerFonts {
+public:
+    struct Face {
+        const char* name;
+        const char* substitute;
+    };
+
+    // Registers every substitution; call once, after the application object exists.
+    static void install();
+    // Takes them away again at exit.
+    static void remove();
+    static QStringList faceNames();
+    static QString substituteFor(const QString& face);
+};
+
+} // namespace rt::ui

@@ -1,0 +1,36 @@
+// rigtender: the desktop program.
+#include <QApplication>
+#include <cstdio>
+
+#include "ui/AppTitle.h"
+#include "ui/CommandLine.h"
+#include "ui/QtPlatform.h"
+#include "ui/RigTenderApp.h"
+#include "ui/SingleInstance.h"
+
+int main(int argc, char** argv)
+{
+    using namespace rt::ui;
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QString::fromLatin1(kCompanyKey));
+    QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    QApplication::setDesktopFileName(QStringLiteral("rigtender"));
+
+    const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
+    if (!commandLine.ok()) {
+        std::fprintf(stderr, "rigtender: %s\n%s\n", qPrintable(commandLine.error), qPrintable(CommandLine::usage()));
+        return 2;
+    }
+
+    // A second start never shows an error: it hands its file over and ends.
+    SingleInstance instance;
+    if (!instance.claim() && instance.handOver(commandLine.file))
+        return 0;
+
+    QtPlatform platform;
+    RigTenderApp rigTender(platform);
+    rigTender.listenTo(instance);
+    if (!rigTender.start(commandLine))
+        return 1;
+    return QApplication::exec();
+}
