@@ -46,18 +46,28 @@ std::optional<Request> FrameDecoder::next()
     }
 }
 
+// Drops the bytes before the prefix; false when there is none.
+bool FrameDecoder::skipToPrefix(char prefix)
+{
+    const auto start = m_buffer.find(prefix);
+    m_buffer.erase(0, start == std::string::npos ? m_buffer.size() : start);
+    return !m_buffer.empty();
+}
+
+// A frame that never ends must not grow the buffer without bound.
+void FrameDecoder::dropIfOverlong()
+{
+    if (m_buffer.size() > kMaxFrame)
+        m_buffer.clear();
+}
+
 std::optional<Request> FrameDecoder::nextTerminal()
 {
-    const auto start = m_buffer.find(kStar);
-    if (start == std::string::npos) {
-        m_buffer.clear();
+    if (!skipToPrefix(kStar))
         return std::nullopt;
-    }
-    m_buffer.erase(0, start);
     const auto lf = m_buffer.find('\n');
     if (lf == std::string::npos) {
-        if (m_buffer.size() > kMaxFrame)
-            m_buffer.clear();
+        dropIfOverlong();
         return std::nullopt;
     }
     std::string frame = m_buffer.substr(1, lf - 1);
@@ -69,16 +79,11 @@ std::optional<Request> FrameDecoder::nextTerminal()
 
 std::optional<Request> FrameDecoder::nextMinicomputer()
 {
-    const auto start = m_buffer.find(kStx);
-    if (start == std::string::npos) {
-        m_buffer.clear();
+    if (!skipToPrefix(kStx))
         return std::nullopt;
-    }
-    m_buffer.erase(0, start);
     const auto etx = m_buffer.find(kEtx);
     if (etx == std::string::npos || etx + 1 >= m_buffer.size()) {
-        if (m_buffer.size() > kMaxFrame)
-            m_buffer.clear();
+        dropIfOverlong();
         return std::nullopt;
     }
     const std::string checked = m_buffer.substr(1, etx);   // address through ETX

@@ -37,6 +37,8 @@ public:
 private:
     std::optional<Request> nextTerminal();
     std::optional<Request> nextMinicomputer();
+    bool skipToPrefix(char prefix);
+    void dropIfOverlong();
 
     Framing m_framing;
     std::string m_buffer;

@@ -99,6 +99,18 @@ bool parseCodeRejection(const std::string& text, CodeRejection& rejection)
     return parseRange(text.substr(eq + 1), 0, 0xFFFF, rejection.code);
 }
 
+template <typename T>
+Setter listOption(std::vector<T> SimOptions::*member, bool (*parse)(const std::string&, T&))
+{
+    return [member, parse](SimOptions& o, const std::string& v) {
+        T item{};
+        if (!parse(v, item))
+            return false;
+        (o.*member).push_back(item);
+        return true;
+    };
+}
+
 bool loadFlagsScript(SimOptions& o, const std::string& path)
 {
     std::ifstream in(path);
@@ -142,35 +154,15 @@ const std::array<OptionSpec, 30> kOptions = {{
          o.signature = static_cast<std::uint32_t>(n);
          return errno == 0 && *end == '\0' && n <= 0xFFFFFFFFul; }},
     {"--state", true, [](SimOptions& o, const std::string& v) { o.stateFile = v; return !v.empty(); }},
-    {"--reject-code", true, [](SimOptions& o, const std::string& v) {
-         CodeRejection r;
-         if (!parseCodeRejection(v, r))
-             return false;
-         o.codeRejections.push_back(r);
-         return true; }},
-    {"--reject", true, [](SimOptions& o, const std::string& v) {
-         CommandRule r;
-         if (!parseRejectRule(v, r))
-             return false;
-         o.rules.push_back(r);
-         return true; }},
-    {"--answer", true, [](SimOptions& o, const std::string& v) {
-         CommandRule r;
-         if (!parseAnswerRule(v, r))
-             return false;
-         o.rules.push_back(r);
-         return true; }},
+    {"--reject-code", true, listOption(&SimOptions::codeRejections, parseCodeRejection)},
+    {"--reject", true, listOption(&SimOptions::rules, parseRejectRule)},
+    {"--answer", true, listOption(&SimOptions::rules, parseAnswerRule)},
     {"--reject-all", true, longOption(&SimOptions::rejectAll, 0, 0xFFFF)},
     {"--events", true, countOption(&SimOptions::events, 9999)},
     {"--audits", true, countOption(&SimOptions::audits, 9999)},
     {"--transactions", true, countOption(&SimOptions::transactions, 99999)},
     {"--batches", true, countOption(&SimOptions::batches, 99)},
-    {"--flag", true, [](SimOptions& o, const std::string& v) {
-         FlagChange c;
-         if (!parseFlagChange(v, c))
-             return false;
-         o.flagChanges.push_back(c);
-         return true; }},
+    {"--flag", true, listOption(&SimOptions::flagChanges, parseFlagChange)},
     {"--flags-script", true, loadFlagsScript},
     {"--latency", true, longOption(&SimOptions::latencyMs, 0, 600000)},
     {"--noise", false, switchOption(&SimOptions::noise)},

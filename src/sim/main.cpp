@@ -11,9 +11,11 @@ int main(int argc, char** argv)
     rt::sim::SimOptions options;
     std::string error;
     if (!rt::sim::parseSimOptions(argc, argv, options, error)) {
-        if (!error.empty())
-            std::fprintf(stderr, "rackpilot-sim: %s\n", error.c_str());
-        std::fputs(rt::sim::simUsage(), stderr);
+        if (error.empty()) {
+            std::fputs(rt::sim::simUsage(), stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "rackpilot-sim: %s (see --help)\n", error.c_str());
         return 2;
     }
     rt::sim::SimServer server(options);
