@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -60,6 +61,7 @@ public:
             return;
         m_pid = ::fork();
         if (m_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlive a crashed test
             ::dup2(out[1], 1);
             ::close(out[0]);
             ::close(out[1]);
