@@ -560,9 +560,9 @@ constexpr RawEntry kRaw[] = {
     {7, 35, RuleListId::kNone, 0, -1, -1, -1, false, -1, 0.0f, 999.0f, "%*.*u", 3, 0, 1, 0, "Archived Transaction Retrieval - Number Back (0=current)"},
     {7, 35, RuleListId::kNone, 0, -1, -1, -1, false, -1, 0.0f, 50.0f, "%*.*u", 2, 0, 1, 0, "Batch index to read (0=current batch)"},
     {7, 35, RuleListId::kNone, 0, -1, -1, -1, false, -1, 1.0f, 12.0f, "%*.*u", 2, 0, 1, 0, "Recipe Index to Read/Write (1-12)"},
-    {8, 3, RuleListId::kSy721, 17020, 788, 795, -1, true, -1, 0.0f, 4.295e+09f, "%*.*lu", 10, 0, 1, 0, "721 IP Address"},
-    {8, 3, RuleListId::kNone, 17020, 789, 796, -1, true, -1, 0.0f, 4.295e+09f, "%*.*lu", 10, 0, 1, 0, "722 Netmask"},
-    {8, 3, RuleListId::kNone, 17020, 790, 797, -1, true, -1, 0.0f, 4.295e+09f, "%*.*lu", 10, 0, 1, 0, "723 Gateway"},
+    {8, 3, RuleListId::kSy721, 17020, 788, 795, -1, true, -1, 0.0f, 4294967295.0f, "%*.*lu", 10, 0, 1, 0, "721 IP Address"},
+    {8, 3, RuleListId::kNone, 17020, 789, 796, -1, true, -1, 0.0f, 4294967295.0f, "%*.*lu", 10, 0, 1, 0, "722 Netmask"},
+    {8, 3, RuleListId::kNone, 17020, 790, 797, -1, true, -1, 0.0f, 4294967295.0f, "%*.*lu", 10, 0, 1, 0, "723 Gateway"},
     {8, 11, RuleListId::kSy362, 13060, 436, 462, -1, true, -1, 0.0f, 99999.0f, "%*.*lu", 5, 0, 1, 0, "362 Mass Meter Sequence Number"},
     {8, 14, RuleListId::kNone, 0, -1, -1, -1, false, -1, 0.0f, 0.0f, "%*.*lu", 5, 0, 1, 0, "Most Recent Event Sequence Number"},
     {8, 14, RuleListId::kNone, 0, -1, -1, -1, false, -1, 0.0f, 0.0f, "%*.*lu", 5, 0, 1, 0, "Most Recent Audit Trail Sequence Number"},
@@ -717,21 +717,8 @@ constexpr std::size_t imageSize(ImageKind image)
 // record it takes its width and zero only, as the record strides are fixed.
 constexpr std::uint32_t storageBytes(const RawEntry& entry, bool inRecord)
 {
-    switch (entry.type) {
-    case 0:
-        return inRecord ? entry.width + 1u : std::max<std::uint32_t>(entry.width + 1u, kTextRecordBytes);
-    case 2:
-    case 7:
-        return 2;
-    case 3:
-    case 4:
-    case 8:
-        return 4;
-    case 5:
-        return 8;
-    default:
-        return 1;
-    }
+    const auto bytes = static_cast<std::uint32_t>(valueBytes(entry.type, entry.width));
+    return entry.type == 0 && !inRecord ? std::max<std::uint32_t>(bytes, kTextRecordBytes) : bytes;
 }
 
 // Entries with several instances share one block of count * stride bytes per

@@ -18,6 +18,18 @@ constexpr std::size_t kTextRecordBytes = 25;
 // Marks a text slot reference that names no text.
 constexpr std::int16_t kNoText = -1;
 
+// Bytes of the storage form of each value type 0 to 9 (text: see valueBytes).
+constexpr std::uint8_t kTypeBytes[10] = {0, 1, 2, 4, 4, 8, 1, 2, 4, 1};
+
+// Bytes a value takes in its image: a text its width and the terminating zero;
+// 0 for a type outside 0 to 9.
+constexpr std::size_t valueBytes(std::uint8_t type, std::uint8_t width)
+{
+    if (type == 0)
+        return width + 1u;
+    return type < 10 ? kTypeBytes[type] : 0;
+}
+
 enum class ImageKind : std::uint8_t { None, Configuration, RunData };
 
 // A byte offset into one of the two images, or nowhere.

@@ -120,6 +120,17 @@ const CodeDescriptor* findFolderCode(int folder, int codeNumber)
     return nullptr;
 }
 
+const CodeDescriptor* systemCode(int codeNumber)
+{
+    for (const CodeDescriptor& descriptor : allDescriptors()) {
+        const int folder = FolderOf(descriptor);
+        if (!isRunDataGroup(descriptor.group) && folder >= kFirstSystemFolder && folder <= kLastSystemFolder
+            && CodeNumber(descriptor) == codeNumber)
+            return &descriptor;
+    }
+    return nullptr;
+}
+
 std::vector<EntryPlace> buildEntryChain()
 {
     std::vector<EntryPlace> chain;

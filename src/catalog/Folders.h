@@ -44,6 +44,10 @@ std::vector<const CodeDescriptor*> folderCodes(int folder);
 // The code of a folder with the given number; nullptr when the folder has none.
 const CodeDescriptor* findFolderCode(int folder, int codeNumber);
 
+// The configuration code of the "SY" directory (folders 5 to 12, the access
+// codes included) with the given number; nullptr when none.
+const CodeDescriptor* systemCode(int codeNumber);
+
 // Where one program-code entry stands in a document.
 struct EntryPlace {
     std::int32_t folder;       // kRecipeFolder for every recipe instance

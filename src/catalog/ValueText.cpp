@@ -36,35 +36,9 @@ private:
     locale_t m_previous;
 };
 
-// Bytes of the storage form of a value type; 0 for text and for unknown types.
-std::size_t valueBytes(std::uint8_t type)
-{
-    switch (type) {
-    case 1:
-    case 6:
-    case 9:
-        return 1;
-    case 2:
-    case 7:
-        return 2;
-    case 3:
-    case 4:
-    case 8:
-        return 4;
-    case 5:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
 bool isKnownType(std::uint8_t type) { return type <= 9; }
 
-// The bytes a value of this descriptor occupies (text: its width and zero).
-std::size_t placeBytes(const CodeDescriptor& descriptor)
-{
-    return descriptor.type == 0 ? descriptor.width + 1u : valueBytes(descriptor.type);
-}
+std::size_t placeBytes(const CodeDescriptor& descriptor) { return valueBytes(descriptor.type, descriptor.width); }
 
 bool fits(long offset, std::size_t bytes, std::size_t imageSize)
 {
@@ -161,7 +135,7 @@ std::string ValueText(const CodeDescriptor& descriptor, int instance, std::span<
     case 5:
         return floatText(descriptor, doubleOf(readLittle(at, 8)));
     default:
-        return smallIntegerText(descriptor, readLittle(at, valueBytes(descriptor.type)));
+        return smallIntegerText(descriptor, readLittle(at, placeBytes(descriptor)));
     }
 }
 
@@ -192,7 +166,7 @@ bool StoreText(const CodeDescriptor& descriptor, int instance, std::span<std::ui
         std::memcpy(&bits, &value, sizeof bits);
         writeLittle(at, 8, bits);
     } else {
-        writeLittle(at, valueBytes(descriptor.type), static_cast<std::uint64_t>(integerOf(terminated)));
+        writeLittle(at, placeBytes(descriptor), static_cast<std::uint64_t>(integerOf(terminated)));
     }
     return true;
 }
