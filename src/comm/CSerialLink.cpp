@@ -171,11 +171,8 @@ bool CSerialLink::receiveByte(char& byte)
     }
     if (n == 1)
         return true;
-    if (n == 0) {
-        m_nStatus = kCommTimeout;
-        return false;
-    }
-    failWithSystemError(kCommReceiveError, errno);
+    // Readable yet nothing to read: the other end of the line hung up.
+    failWithSystemError(kCommReceiveError, n == 0 ? EIO : errno);
     return false;
 }
 

@@ -113,8 +113,8 @@ int Connection::CheckConnection(bool skipProgramTest)
         m_nOnlineState = kStateReadOnly;
         learnRevision();
     }
-    // Too short an answer holds no value to write back.
-    if (skipProgramTest || answer.size() <= kProgramTestLength)
+    // An answer without a value character has nothing to write back.
+    if (skipProgramTest || answer.size() < kProgramTestLength)
         return m_nOnlineState;
     m_platform.status.setStatusText(kTestingProgramMode);
     // The outcome decides either way: access may have been lost since the last check.
