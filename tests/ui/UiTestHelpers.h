@@ -1,0 +1,41 @@
+#pragma once
+// Drives modal dialogs from tests: the action runs on the dialog once it is the
+// active modal widget, polled by a timer while the dialog's own loop runs.
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace rt::ui::test {
+
+inline void onModal(std::function<void(QWidget*)> action, int timeoutMs = 20000)
+{
+    auto* timer = new QTimer;
+    auto* waited = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, action = std::move(action), timeoutMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        *waited += timer->interval();
+        if (modal == nullptr && *waited < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        if (modal != nullptr)
+            action(modal);
+    });
+    timer->start(20);
+}
+
+// Settings of the test live in a temporary folder, never in the user's own.
+inline void isolateSettings(const QTemporaryDir& dir)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+} // namespace rt::ui::test
