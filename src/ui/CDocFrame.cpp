@@ -82,13 +82,11 @@ void CDocFrame::buildFileMenu()
     m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_fileMenu->setObjectName(QStringLiteral("fileMenu"));
     for (const DocumentType* type : m_app.documentTypes().newMenuTypes()) {
-        QString text = type->newMenuText;
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        if (tab >= 0)
-            text.truncate(tab);
-        auto* action = new QAction(text, this);
-        if (!type->shortcut.isEmpty())
-            action->setShortcut(QKeySequence(type->shortcut));
+        // "&rackPilot.net Data File \tCtrl+N": the text, then its shortcut.
+        const QStringList parts = type->newMenuText.split(QLatin1Char('\t'));
+        auto* action = new QAction(parts.front(), this);
+        if (parts.size() > 1)
+            action->setShortcut(QKeySequence(parts[1]));
         action->setStatusTip(type->newStatusTip);
         const int resourceId = type->resourceId;
         connect(action, &QAction::triggered, this, [this, resourceId] { m_app.newDocument(resourceId); });

@@ -13,11 +13,11 @@ namespace rt::ui {
 struct DocumentType {
     int resourceId = 0;
     QString resource;
-    // The File > New entry; empty for types that are not created from the menu.
+    // The File > New entry, its shortcut after a tab; empty for types that are not
+    // created from the menu.
     QString newMenuText;
     QString newStatusTip;
     int commandId = 0;
-    QString shortcut;
     // A new document's frame, or none when it could not be made.
     std::function<QMainWindow*()> createNew;
     // The frame of the document read from the file, or none when it could not be read.

@@ -23,7 +23,9 @@ QString placeOf(const QString& name)
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), m_name(placeOf(name))
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    // No socket options: with them the server binds elsewhere and renames its socket
+    // over the name, silently taking it from a running instance. The runtime folder
+    // is the user's own already.
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
