@@ -120,6 +120,17 @@ int FtpTestServer::count(const std::string& prefix) const
     return count;
 }
 
+bool FtpTestServer::waitForCount(const std::string& prefix, int n) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (count(prefix) < n) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 int FtpTestServer::connections() const
 {
     return count("CONNECT");

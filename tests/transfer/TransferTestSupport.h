@@ -48,6 +48,9 @@ public:
     int failedLogins() const;
     // Lines of the event file that begin with `prefix` ("CMD PORT", "CONNECT", ...).
     int count(const std::string& prefix) const;
+    // Waits until at least `n` such lines are there (the server may note an event
+    // just after answering); whether they came.
+    bool waitForCount(const std::string& prefix, int n) const;
     void stop();
 
 private:

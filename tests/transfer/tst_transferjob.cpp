@@ -261,6 +261,7 @@ TEST_F(TransferJobTest, AWrongPasswordFailsAtTheFirstAttempt)
     EXPECT_TRUE(owner.failed);
     EXPECT_EQ(owner.statuses, (Strings{"Initializing", "Connecting"}));
     EXPECT_EQ(server->connections(), 1);
+    EXPECT_TRUE(server->waitForCount("LOGIN FAILED", 1));
     EXPECT_EQ(server->failedLogins(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900))
         << "no retry wait after a refused password";
@@ -395,6 +396,25 @@ TEST_F(TransferJobTest, DeletingARunningJobStopsItsThread)
     // What the thread posted after the owner let go of the job reaches nobody.
     poster.drain();
     EXPECT_EQ(owner.doneNotices, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransferJobTest, AServerThatGoesAwayMidTransferGivesAnInternetError)
+{
+    startServer({.bytesPerSecond = 16384});
+    constexpr std::size_t kSize = 1 << 20;
+    writePatternFile((root.path() / "CONFIG" / "BIG.CFG").string(), kSize);
+    prepare(download, "CONFIG/BIG.CFG", local.file("big.tmp"));
+    ASSERT_TRUE(download->start());
+    ASSERT_TRUE(pumpUntil(poster, [this] { return dialog.progress.size() >= 4; }));
+    server->stop();
+    ASSERT_TRUE(pumpUntil(poster, [this] { return owner.doneNotices > 0; }, std::chrono::seconds(30)));
+    EXPECT_EQ(owner.message, "Internet Exception Error 12111");
+    EXPECT_TRUE(owner.failed);
+    EXPECT_EQ(owner.statuses, (Strings{"Initializing", "Connecting", "Downloading"}));
 }
 
 } // namespace
