@@ -1,0 +1,334 @@
+#include "config/LogRetrieval.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "comm/CommStatus.h"
+#include "util/Format.h"
+
+namespace rt {
+
+namespace {
+
+constexpr const char* kFilter = "Text files (*.txt)|*.txt|All files (*.*)|*.*||";
+constexpr const char* kExtension = ".txt";
+constexpr const char* kTransmitFailed = "Error in transmission of command - aborting";
+constexpr const char* kResponseFailed = "Error in response - aborting";
+constexpr const char* kCannotCreate = "Unable to create file %1 - %2";
+constexpr const char* kCannotWrite = "Error writing file %1 - %2";
+constexpr const char* kFileLocked = "another program is writing it";
+// The spreadsheet hand-over only happens for the program it was made for.
+constexpr const char* kSpreadsheetProgram = "EXCEL.EXE";
+
+// Where the entry text begins in an answer, after the echo of the command.
+constexpr std::size_t kEntryStart = 7;
+constexpr std::size_t kTransactionEntryStart = 14;
+// Where the newest sequence number begins in an "ES"/"PS"/"TS" answer.
+constexpr std::size_t kNewestStart = 3;
+
+// Per kind: the traits, the command of one entry and the progress text (both
+// followed by the sequence number).
+struct LogTable {
+    LogTraits traits;
+    const char* entryCommand;
+    const char* progressText;
+};
+
+constexpr std::array<LogTable, 3> kLogs = {{
+    {{"ES", "-EventLog.txt", "Select file to store event log data", "Transferring Event Log entries..."},
+     "ER ", "Reading event log entry "},
+    {{"PS", "-AuditLog.txt", "Select file to store audit log data", "Transferring Audit Log entries..."},
+     "PR ", "Reading Audit log entry "},
+    {{"TS", "-TransLog.txt", "Select file to store transaction log data", "Transferring Transaction Log entries..."},
+     "TR ", "Reading transaction log entry "},
+}};
+
+const LogTable& tableOf(LogKind kind) { return kLogs[static_cast<std::size_t>(kind)]; }
+
+std::string progressText(LogKind kind, std::uint32_t number)
+{
+    return tableOf(kind).progressText + std::to_string(number);
+}
+
+std::string entryText(const std::string& answer, std::size_t start)
+{
+    return answer.size() > start ? answer.substr(start) : std::string();
+}
+
+// The decimal digits from the answer's 4th character; 0 when there are none.
+// A number too large for 32 bits is read as the largest one: the controller
+// rejects the entries it does not have, which ends the walk.
+std::uint32_t newestNumber(const std::string& answer)
+{
+    std::uint64_t number = 0;
+    for (std::size_t i = kNewestStart; i < answer.size() && answer[i] >= '0' && answer[i] <= '9'; ++i) {
+        number = number * 10 + static_cast<unsigned>(answer[i] - '0');
+        if (number > UINT32_MAX)
+            return UINT32_MAX;
+    }
+    return static_cast<std::uint32_t>(number);
+}
+
+enum class Reply { Accepted, Rejected, Failed, NotSent };
+
+Reply ask(CHostProtocol& protocol, const std::string& command, std::string& answer)
+{
+    if (!protocol.SendCommand(command))
+        return Reply::NotSent;
+    answer.clear();
+    switch (protocol.ReceiveResponse(answer)) {
+    case kCommOk: return Reply::Accepted;
+    case kCommRejected: return Reply::Rejected;
+    default: return Reply::Failed;
+    }
+}
+
+// The log file: created or emptied, other writers kept out while it is written,
+// and every write checked so that a full disk is not reported as success.
+class LogFile {
+public:
+    LogFile() = default;
+    ~LogFile() { close(); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    bool create(const std::string& path)
+    {
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            return fail(std::strerror(errno));
+        // Locked before it is emptied, so a file another writer holds keeps its contents.
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
+            return fail(errno == EWOULDBLOCK ? kFileLocked : std::strerror(errno));
+        if (::ftruncate(m_fd, 0) != 0)
+            return fail(std::strerror(errno));
+        return true;
+    }
+
+    bool write(const std::string& text)
+    {
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t written = ::write(m_fd, text.data() + done, text.size() - done);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return fail(written < 0 ? std::strerror(errno) : "nothing could be written");
+            done += static_cast<std::size_t>(written);
+        }
+        return true;
+    }
+
+    bool close()
+    {
+        if (m_fd < 0)
+            return m_error.empty();
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 || fail(std::strerror(errno));
+    }
+
+    const std::string& error() const { return m_error; }
+
+private:
+    bool fail(const std::string& reason)
+    {
+        if (m_error.empty())
+            m_error = reason;
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        return false;
+    }
+
+    int m_fd = -1;
+    std::string m_error;
+};
+
+enum class WalkEnd { Done, Cancelled, WriteFailed };
+
+} // namespace
+
+// One walk from the newest entry to the oldest. An entry whose answer fails
+// other than by rejection (time-out, garbled frame) writes nothing: the file
+// only ever holds the controller's own entry texts, so whatever reads it is not
+// misled by a line of ours, and the walk goes on with the next older entry.
+class LogRetrieval::Walk {
+public:
+    Walk(Progress& progress, CHostProtocol& protocol, LogKind kind, LogFile& file)
+        : m_progress(progress), m_protocol(protocol), m_kind(kind), m_file(file)
+    {
+    }
+
+    WalkEnd run(std::uint32_t newest)
+    {
+        if (newest == 0)
+            return WalkEnd::Done; // an empty log: counting down from 0 would never end
+        return m_kind == LogKind::Transaction ? transactions(newest) : entries(newest);
+    }
+
+private:
+    WalkEnd entries(std::uint32_t n)
+    {
+        for (;;) {
+            std::string answer;
+            const Reply reply = ask(m_protocol, tableOf(m_kind).entryCommand + std::to_string(n), answer);
+            if (reply == Reply::NotSent || reply == Reply::Rejected)
+                return WalkEnd::Done;
+            if (reply == Reply::Accepted && !m_file.write(entryText(answer, kEntryStart) + "\n"))
+                return WalkEnd::WriteFailed;
+            if (stepCancelled())
+                return WalkEnd::Cancelled;
+            m_progress.setText(progressText(m_kind, n - 1));
+            if (n == 1)
+                return WalkEnd::Done;
+            --n;
+        }
+    }
+
+    WalkEnd transactions(std::uint32_t n)
+    {
+        for (;;) {
+            m_progress.setText(progressText(m_kind, n));
+            std::string answer;
+            const Reply reply = ask(m_protocol, "TR " + std::to_string(n), answer);
+            if (reply == Reply::NotSent || reply == Reply::Rejected)
+                return WalkEnd::Done;
+            if (reply == Reply::Accepted) {
+                unsigned stopped = 0;
+                if (!writeTransaction(n, entryText(answer, kTransactionEntryStart), stopped))
+                    return WalkEnd::WriteFailed;
+                const Reply tail = ask(m_protocol, format("TU %u %u", stopped, n), answer);
+                if (tail == Reply::NotSent || tail == Reply::Rejected)
+                    return WalkEnd::Done;
+            }
+            if (stepCancelled())
+                return WalkEnd::Cancelled;
+            if (--n == 0)
+                return WalkEnd::Done;
+        }
+    }
+
+    // The transaction line with its user data, then one line per batch; `stopped`
+    // is the batch number that ended the batches.
+    bool writeTransaction(std::uint32_t n, std::string line, unsigned& stopped)
+    {
+        std::string user;
+        if (ask(m_protocol, "TU " + std::to_string(n), user) == Reply::Accepted)
+            line += "," + entryText(user, kTransactionEntryStart);
+        if (!m_file.write(line + "\n"))
+            return false;
+        for (stopped = 1; stopped <= kMaxBatches; ++stopped) {
+            std::string batch;
+            const Reply reply = ask(m_protocol, format("TB %u %u", stopped, n), batch);
+            if (reply == Reply::NotSent || reply == Reply::Rejected)
+                break;
+            if (reply == Reply::Accepted && !m_file.write(entryText(batch, kTransactionEntryStart) + "\n"))
+                return false;
+        }
+        return true;
+    }
+
+    bool stepCancelled()
+    {
+        m_progress.step();
+        return m_progress.checkCancelled();
+    }
+
+    Progress& m_progress;
+    CHostProtocol& m_protocol;
+    LogKind m_kind;
+    LogFile& m_file;
+};
+
+const LogTraits& traitsOf(LogKind kind) { return tableOf(kind).traits; }
+
+LogRetrieval::LogRetrieval(const Platform& platform, CHostProtocol& protocol, std::string title)
+    : m_platform(platform), m_protocol(protocol), m_title(std::move(title))
+{
+}
+
+std::string LogRetrieval::DefaultFileName(const std::string& title, LogKind kind)
+{
+    const std::size_t dot = title.rfind('.');
+    const std::string base = dot != std::string::npos && dot > 0 ? title.substr(0, dot) : title;
+    return base + traitsOf(kind).suffix;
+}
+
+bool LogRetrieval::readNewestNumber(const LogTraits& traits, std::uint32_t& newest)
+{
+    std::string answer;
+    switch (ask(m_protocol, traits.newestCommand, answer)) {
+    case Reply::NotSent:
+        m_platform.prompt.message(kTransmitFailed, {}, kMsgOk | kMsgIconError);
+        return false;
+    case Reply::Accepted:
+        newest = newestNumber(answer);
+        return true;
+    default:
+        m_platform.prompt.message(kResponseFailed, {}, kMsgOk | kMsgIconError);
+        return false;
+    }
+}
+
+LogOutcome LogRetrieval::RetrieveLog(LogKind kind)
+{
+    const LogTraits& traits = traitsOf(kind);
+    std::uint32_t newest = 0;
+    if (!readNewestNumber(traits, newest))
+        return LogOutcome::NotStarted;
+
+    const FileDialogRequest request{traits.dialogTitle, DefaultFileName(m_title, kind), kFilter, kExtension};
+    const std::optional<std::string> path = m_platform.files.chooseSaveFile(request);
+    if (!path)
+        return LogOutcome::NoFileChosen;
+
+    LogFile file;
+    if (!file.create(*path)) {
+        m_platform.prompt.message(formatMessage(kCannotCreate, {*path, file.error()}), {}, kMsgOk | kMsgIconError);
+        return LogOutcome::FileFailed;
+    }
+
+    Progress& progress = m_platform.progress;
+    progress.create(traits.caption, false);
+    progress.setRange(0, kProgressRange, 1);
+    progress.setText(progressText(kind, newest));
+
+    const WalkEnd end = Walk(progress, m_protocol, kind, file).run(newest);
+    const bool closed = file.close();
+    if (end == WalkEnd::Cancelled) {
+        progress.close();
+        return LogOutcome::Cancelled;
+    }
+    if (end == WalkEnd::WriteFailed || !closed) {
+        progress.close();
+        m_platform.prompt.message(formatMessage(kCannotWrite, {*path, file.error()}), {}, kMsgOk | kMsgIconError);
+        return LogOutcome::FileFailed;
+    }
+    if (kind == LogKind::Transaction)
+        handOver(*path);
+    progress.close();
+    return LogOutcome::Written;
+}
+
+void LogRetrieval::handOver(const std::string& path)
+{
+    const std::string program = m_platform.shell.findAssociatedProgram(kTemplateFile);
+    if (program.find(kSpreadsheetProgram) == std::string::npos) {
+        m_platform.shell.openDocument(path);
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    m_platform.profile.setString(kTemplateSection, kTemplateValue, error ? path : full.string());
+    m_platform.shell.openDocument(kTemplateFile);
+}
+
+} // namespace rt
