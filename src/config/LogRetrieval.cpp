@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "comm/CommStatus.h"
+#include "config/CrigTenderDoc.h"
 #include "util/Format.h"
 
 namespace rt {
@@ -249,6 +250,14 @@ private:
 };
 
 const LogTraits& traitsOf(LogKind kind) { return tableOf(kind).traits; }
+
+LogOutcome RetrieveLog(CrigTenderDoc& document, LogKind kind)
+{
+    CHostProtocol* protocol = document.connection().protocol();
+    if (protocol == nullptr || document.onlineState() < kStateReadOnly)
+        return LogOutcome::NotStarted;
+    return LogRetrieval(document.platform(), *protocol, document.title()).RetrieveLog(kind);
+}
 
 LogRetrieval::LogRetrieval(const Platform& platform, CHostProtocol& protocol, std::string title)
     : m_platform(platform), m_protocol(protocol), m_title(std::move(title))

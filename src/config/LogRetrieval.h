@@ -10,6 +10,8 @@
 
 namespace rt {
 
+class CrigTenderDoc;
+
 enum class LogKind { Event, Audit, Transaction };
 
 // How one retrieval ended. Every ending but Written and Cancelled has been
@@ -17,7 +19,7 @@ enum class LogKind { Event, Audit, Transaction };
 enum class LogOutcome {
     Written,        // the walk reached the oldest entry (or a rejection) and the file is complete
     Cancelled,      // the user cancelled the walk; the file keeps what was written
-    NotStarted,     // the newest-number command failed; no file was touched
+    NotStarted,     // no controller to ask, or the newest-number command failed; no file was touched
     NoFileChosen,   // the save dialog was cancelled
     FileFailed,     // the file could not be created or written
 };
@@ -31,6 +33,10 @@ struct LogTraits {
 };
 
 const LogTraits& traitsOf(LogKind kind);
+
+// The document's "... Log to File..." commands, which need the controller online
+// (state 2 or more).
+LogOutcome RetrieveLog(CrigTenderDoc& document, LogKind kind);
 
 class LogRetrieval {
 public:

@@ -15,6 +15,7 @@
 #include "comm/CSerialLink.h"
 #include "comm/CTcpLink.h"
 #include "comm/CTerminalProtocol.h"
+#include "config/CrigTenderDoc.h"
 #include "config/LogRetrieval.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
@@ -373,6 +374,36 @@ TEST(LogRetrieval, EventLogOverThePseudoTerminal)
     EXPECT_EQ(fileLines(bench.output),
               (Lines{"02/01/24 01:14 Event 2 Program Mode Exited", "02/01/24 00:37 Event 1 Program Mode Entered"}));
     EXPECT_EQ(bench.wire(), (Lines{"ES", "ER 2", "ER 1"}));
+}
+
+TEST(LogRetrieval, DocumentCommandUsesItsLinkAndTitle)
+{
+    SimProcess sim;
+    const std::string wireLog = tempPath("doc.wire");
+    ASSERT_TRUE(sim.start({"--audits", "1", "--log", wireLog})) << sim.error();
+    FakePlatform fake;
+    const std::string output = tempPath("doc.txt");
+    fake.files.answers.push_back(output);
+    CrigTenderDoc document(fake.platform());
+    document.NewDocument();
+    document.setTitle("Rack7.ml");
+
+    // Not online yet: the command is not available and nothing is sent.
+    EXPECT_EQ(RetrieveLog(document, LogKind::Audit), LogOutcome::NotStarted);
+    EXPECT_TRUE(fake.files.saveRequests.empty());
+
+    document.connection().setLinkSettings(0, 0x7F000001u);
+    document.connection().setTcpPort(sim.tcpPort());
+    ASSERT_EQ(document.connection().CheckConnection(true), kStateReadOnly);
+    EXPECT_EQ(RetrieveLog(document, LogKind::Audit), LogOutcome::Written);
+    ASSERT_EQ(fake.files.saveRequests.size(), 1u);
+    EXPECT_EQ(fake.files.saveRequests[0].defaultName, "Rack7-AuditLog.txt");
+    EXPECT_EQ(fileLines(output), (Lines{"02/01/24 00:37 Change 1 SY 101 1 -> 0"}));
+    const Lines wire = fileLines(wireLog);
+    ASSERT_GE(wire.size(), 2u);
+    EXPECT_EQ((Lines{wire.end() - 2, wire.end()}), (Lines{"PS", "PR 1"}));
+    std::remove(output.c_str());
+    std::remove(wireLog.c_str());
 }
 
 } // namespace
