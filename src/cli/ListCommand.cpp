@@ -31,8 +31,9 @@ int runList(const CommandWords& words, ConsolePlatform& console)
         return kExitFailure;
     if (folder)
         document.setSelectedFolder(static_cast<int>(*folder));
-    console.profile.setInt(ListingOptions::kSection, ListingOptions::kShowLevels, arguments.has("show-levels") ? 1 : 0);
-    console.profile.setInt(ListingOptions::kSection, ListingOptions::kSuppressBelow, static_cast<int>(suppress.value_or(0)));
+    Profile& profile = console.profile;
+    profile.setInt(ListingOptions::kSection, ListingOptions::kShowLevels, arguments.has("show-levels") ? 1 : 0);
+    profile.setInt(ListingOptions::kSection, ListingOptions::kSuppressBelow, static_cast<int>(suppress.value_or(0)));
 
     const auto pages = ConfigListing::Print(document, console.profile, console.clock, folder.has_value(), kPageLines);
     for (const PrintPage& page : pages)

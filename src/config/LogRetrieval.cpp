@@ -199,7 +199,7 @@ private:
         for (;;) {
             m_progress.setText(progressText(m_kind, n));
             std::string answer;
-            const Reply reply = ask(m_protocol, "TR " + std::to_string(n), answer);
+            const Reply reply = ask(m_protocol, tableOf(m_kind).entryCommand + std::to_string(n), answer);
             if (reply == Reply::NotSent || reply == Reply::Rejected)
                 return WalkEnd::Done;
             if (reply == Reply::Accepted) {

@@ -198,7 +198,8 @@ TEST_F(Listing, FoldersPrinted)
         int selected;
         std::vector<int> folders;
     };
-    const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    const std::vector<int> all = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
     const Case cases[] = {
         {false, 5, all},  {true, -1, all},          {true, 0, {1, 2, 3, 4}},
         {true, 7, {7}},   {true, 13, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},

@@ -211,7 +211,7 @@ TEST(LogRetrieval, SpreadsheetTemplateGetsTheFullPath)
 {
     LogBench bench("xls", {"--transactions", "1", "--batches", "1"});
     START_BENCH(bench);
-    bench.fake.shell.associatedProgram = "C:\\Program Files\\Office\\EXCEL.EXE";
+    bench.fake.shell.associatedProgram = "C:\\Programs\\Sheets\\EXCEL.EXE";
     EXPECT_EQ(bench.retrieve(LogKind::Transaction), LogOutcome::Written);
     EXPECT_EQ(bench.fake.shell.opened, (Lines{"rigTenderDataTemplate.xls"}));
     EXPECT_EQ(bench.fake.profile.getString("VB and VBA Program Settings/rigTenderDataTemplate/TranslogData",
