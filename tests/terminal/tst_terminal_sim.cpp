@@ -1,0 +1,171 @@
+// The terminal engine against the real controller simulator, over loopback TCP
+// and its pseudo-terminal: typed lines, rejections, link failures and the
+// report capture after "PT".
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "TerminalBench.h"
+
+namespace rt {
+namespace {
+
+using test::TerminalBench;
+using test::Transport;
+
+std::string pad(std::size_t n) { return std::string(n, ' '); }
+
+// Presses the keys one at a time, as a user types, then Enter.
+void typeKeys(TerminalBench& bench, const std::string& keys)
+{
+    for (char c : keys)
+        bench.engine.entryChanged(bench.engine.entryText() + c);
+    bench.engine.entryChanged(bench.engine.entryText() + "\r");
+}
+
+int unusedTcpPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+class TerminalSim : public ::testing::TestWithParam<Transport> {};
+
+INSTANTIATE_TEST_SUITE_P(Links, TerminalSim,
+                         ::testing::Values(Transport::Tcp, Transport::PtyTerminal, Transport::PtyMinicomputer),
+                         [](const auto& info) { return std::string(test::transportName(info.param)); });
+
+TEST_P(TerminalSim, TypedLinesCarryTheConfiguredAddress)
+{
+    TerminalBench bench(GetParam(), {"--reject", "RS=4", "--reject", "RA=5", "--reject", "AR=0x8000", "--flag", "PC=1"}, 7);
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    ASSERT_TRUE(bench.linkOpen);
+    typeKeys(bench, "eq");
+    typeKeys(bench, "pv sy 111");
+    typeKeys(bench, "rs");
+    typeKeys(bench, "ra");
+    typeKeys(bench, "ar");
+    bench.engine.menuCommand(18229); // "MR\r ": the blank after the carriage return is dropped
+    EXPECT_EQ(bench.engine.transcript(), "07EQ" + pad(38) + " 000800\r\n"
+                                         "07PV SY 111" + pad(31) + " PV SY 111 0\r\n"
+                                         "07RS" + pad(38) + " NO04 - Flow Active\r\n"
+                                         "07RA" + pad(38) + " NO05 - No Transaction Ever Done\r\n"
+                                         "07AR" + pad(38) + " NO32768 - Empty Configuration\r\n"
+                                         "07MR" + pad(38) + " NO00 - Invalid Command\r\n");
+    // A rejection never opens a box.
+    EXPECT_TRUE(bench.fake.prompt.shown.empty());
+    EXPECT_EQ(bench.simCommands(), (std::vector<std::string>{"EQ", "PV SY 111", "RS", "RA", "AR", "MR"}));
+}
+
+TEST_P(TerminalSim, PrintedReportIsCapturedToReportFile)
+{
+    TerminalBench bench(GetParam());
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    typeKeys(bench, "pt");
+    const std::string path = bench.folder.file("REPORT.TXT");
+    ASSERT_EQ(bench.fake.shell.opened, std::vector<std::string>{path});
+    const std::string report = test::readFile(path);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.find('\r'), std::string::npos);
+    EXPECT_EQ(report.back(), '\f');
+    EXPECT_NE(report.find("END OF REPORT\n\f"), std::string::npos);
+    EXPECT_EQ(bench.window.lines, std::vector<std::string>{"01PT" + pad(38) + " PT\r\n"});
+    const auto& messages = bench.window.messages;
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2], "Capturing report to file REPORT.TXT... ");
+    EXPECT_EQ(messages.back(), "Report captured. ");
+    // The capture took the whole report: the next exchange is clean.
+    typeKeys(bench, "EQ");
+    EXPECT_EQ(bench.window.lines.back(), "01EQ" + pad(38) + " 000000\r\n");
+    EXPECT_EQ(bench.connection.protocol()->link().readTimeoutMs(),
+              GetParam() == Transport::Tcp ? 3000 : 2142);
+}
+
+TEST_P(TerminalSim, ReportGoesToTheLogWhileLogging)
+{
+    TerminalBench bench(GetParam());
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    const std::string log = bench.folder.file("term.log");
+    bench.type("LOG " + log);
+    typeKeys(bench, "PT 2");
+    EXPECT_TRUE(bench.fake.shell.opened.empty());
+    EXPECT_EQ(test::readFile(bench.folder.file("REPORT.TXT")), "");
+    // The exchange reads the report before its transcript line is written.
+    const std::string text = test::readFile(log);
+    const std::string line = "01PT 2" + pad(36) + " PT 2\r\n";
+    ASSERT_GT(text.size(), line.size());
+    EXPECT_EQ(text.substr(text.size() - line.size()), line);
+    const std::size_t start = text.find("\r\n") + 2;
+    const std::string report = text.substr(start, text.size() - line.size() - start);
+    EXPECT_EQ(report.rfind("TRANSACTION REPORT\n", 0), 0u) << report;
+    EXPECT_EQ(report.find('\r'), std::string::npos);
+    EXPECT_EQ(report.back(), '\f');
+    EXPECT_NE(report.find("END OF REPORT\n\f"), std::string::npos);
+}
+
+TEST(TerminalSimTcp, LowerCasePtFromAMacroIsNotCaptured)
+{
+    TerminalBench bench(Transport::Tcp);
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    const std::string macro = bench.folder.write("pt.mac", "pt\n");
+    bench.type("PLAY " + macro);
+    bench.settle();
+    EXPECT_EQ(bench.window.lines.back(), "01pt" + pad(38) + " NO00 - Invalid Command\r\n");
+    EXPECT_FALSE(std::filesystem::exists(bench.folder.file("REPORT.TXT")));
+}
+
+TEST(TerminalSimTcp, ControllerTextIsNeverAFormat)
+{
+    TerminalBench bench(Transport::Tcp, {"--answer", "RS=50% %s %n %d"});
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    const std::string log = bench.folder.file("pct.log");
+    bench.type("LOG " + log);
+    typeKeys(bench, "RS");
+    const std::string line = "01RS" + pad(38) + " 50% %s %n %d\r\n";
+    EXPECT_EQ(bench.window.lines.back(), line);
+    const std::string text = test::readFile(log);
+    EXPECT_EQ(text.substr(text.size() - line.size()), line);
+}
+
+TEST(TerminalSimTcp, ReceiveFailureShowsTheStatusText)
+{
+    TerminalBench bench(Transport::Tcp, {"--drop-after", "1"});
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    bench.connection.protocol()->link().setReadTimeoutMs(300);
+    typeKeys(bench, "EQ");
+    typeKeys(bench, "EQ");
+    EXPECT_EQ(bench.window.lines.back(), "01EQ" + pad(38) + " Timeout waiting for response\r\n");
+    EXPECT_EQ(bench.fake.prompt.texts(), std::vector<std::string>{"Timeout waiting for response"});
+    // Inside a macro the failure is only printed, and the macro goes on.
+    const std::string macro = bench.folder.write("m.mac", "EQ\nECHO next\n");
+    bench.type("PLAY " + macro);
+    bench.settle();
+    EXPECT_EQ(bench.fake.prompt.shown.size(), 1u);
+    ASSERT_GE(bench.window.lines.size(), 2u);
+    EXPECT_EQ(bench.window.lines[bench.window.lines.size() - 2],
+              "01EQ" + pad(38) + " Timeout waiting for response\r\n");
+    EXPECT_EQ(bench.window.lines.back(), "next" + pad(38) + " \r\n");
+}
+
+TEST(TerminalSimTcp, SendFailureShowsTheStatusText)
+{
+    TerminalBench bench;
+    bench.connection.setLinkSettings(0, 0x7F000001u);
+    bench.connection.setTcpPort(unusedTcpPort());
+    bench.connection.BuildProtocol();
+    ASSERT_NE(bench.connection.protocol(), nullptr);
+    typeKeys(bench, "EQ");
+    EXPECT_EQ(bench.window.lines.back(), "01EQ" + pad(38) + " Cannot open Communications Port\r\n");
+    EXPECT_EQ(bench.fake.prompt.texts(), std::vector<std::string>{"Cannot open Communications Port"});
+}
+
+} // namespace
+} // namespace rt
