@@ -1,5 +1,7 @@
 #include "cli/DocumentOptions.h"
 
+#include <cstdio>
+
 #include "catalog/Folders.h"
 
 namespace rt::cli {
@@ -44,6 +46,56 @@ bool openDocumentForCommand(const std::string& path, const std::optional<LinkOpt
         document.connection().DestroyProtocol();
     }
     return true;
+}
+
+bool parseOnError(const CliArguments& arguments, ConsolePrompt& prompt, std::string& error)
+{
+    const auto word = arguments.value("on-error");
+    if (!word)
+        return true;
+    if (*word == "abort")
+        prompt.abortRetryIgnore = Answer::Abort;
+    else if (*word == "retry")
+        prompt.abortRetryIgnore = Answer::Retry;
+    else if (*word == "ignore")
+        prompt.abortRetryIgnore = Answer::Ignore;
+    else {
+        error = "--on-error takes abort, retry or ignore";
+        return false;
+    }
+    return true;
+}
+
+Answer RetryLimitedPrompt::message(const std::string& text, const std::string& caption, unsigned style)
+{
+    const Answer answer = m_console.message(text, caption, style);
+    if (answer != Answer::Retry)
+        return answer;
+    if (++m_retries <= kRetryLimit)
+        return answer;
+    std::fprintf(stderr, "rigtender-cli: giving up after %d retries\n", kRetryLimit);
+    return Answer::Abort;
+}
+
+Platform platformWithPrompt(ConsolePlatform& console, Prompt& prompt)
+{
+    return Platform{prompt,          console.progress, console.files, console.profile, console.shell,
+                    console.status, console.clock,    console.pump,  console.poster};
+}
+
+CodeEntry* findNamedEntry(CrigTenderDoc& document, const std::string& mnemonic, const std::string& code,
+                          std::string& error)
+{
+    CliArguments number;
+    std::optional<long> codeNumber;
+    if (!number.parse({"--code", code}, {"code"}, {}) || !number.intValue("code", 0, 999, codeNumber) || !codeNumber) {
+        error = "the program code is a number from 0 to 999";
+        return nullptr;
+    }
+    CodeEntry* entry = document.findEntry(mnemonic, static_cast<int>(*codeNumber));
+    if (entry == nullptr)
+        error = "there is no program code " + mnemonic + " " + code;
+    return entry;
 }
 
 bool parseTransferScope(CliArguments& arguments, CrigTenderDoc& document, TransferScope& scope, std::string& error)

@@ -105,24 +105,17 @@ bool CodeTransfer::stepAndCheckCancel()
     return m_platform.progress.checkCancelled(true, true);
 }
 
-void CodeTransfer::read(TransferScope scope)
+TransferOutcome CodeTransfer::read(TransferScope scope)
 {
     const auto range = rangeOf(m_document, scope);
-    if (!range || !start(kReadCaption, format("Reading data to %s", m_document.title().c_str()), range->count()))
-        return;
-    WaitCursor wait(m_platform.prompt);
-    for (int index = range->begin; index < range->end;) {
-        CodeEntry& entry = m_document.entries()[static_cast<std::size_t>(index)];
-        Step step = readEntry(entry);
-        if (step == Step::Next)
-            step = readLevel(entry);
-        if (step == Step::Again)
-            continue;
-        if (step == Step::Stop || stepAndCheckCancel())
-            return stopEarly(true);
-        ++index;
-    }
-    complete(true);
+    if (!range)
+        return TransferOutcome::NoScope;
+    if (!start(kReadCaption, format("Reading data to %s", m_document.title().c_str()), range->count()))
+        return TransferOutcome::NotResponding;
+    return visit(*range, true, [this](CodeEntry& entry) {
+        const Step step = readEntry(entry);
+        return step == Step::Next ? readLevel(entry) : step;
+    });
 }
 
 CodeTransfer::Step CodeTransfer::readEntry(CodeEntry& entry)
@@ -182,23 +175,33 @@ CodeTransfer::Step CodeTransfer::readLevel(CodeEntry& entry)
     }
 }
 
-void CodeTransfer::dump(TransferScope scope)
+TransferOutcome CodeTransfer::dump(TransferScope scope)
 {
     const auto range = rangeOf(m_document, scope);
-    if (!range
-        || !start(kDumpCaption, format("Writing data from %s", m_document.title().c_str()), range->count()))
-        return;
+    if (!range)
+        return TransferOutcome::NoScope;
+    if (!start(kDumpCaption, format("Writing data from %s", m_document.title().c_str()), range->count()))
+        return TransferOutcome::NotResponding;
+    // An entry never read, loaded or edited only steps the progress bar.
+    return visit(*range, false,
+                 [this](CodeEntry& entry) { return entry.known ? dumpEntry(entry) : Step::Next; });
+}
+
+TransferOutcome CodeTransfer::visit(const EntryRange& range, bool reading,
+                                    const std::function<Step(CodeEntry&)>& transfer)
+{
     WaitCursor wait(m_platform.prompt);
-    for (int index = range->begin; index < range->end;) {
-        CodeEntry& entry = m_document.entries()[static_cast<std::size_t>(index)];
-        const Step step = entry.known ? dumpEntry(entry) : Step::Next;
+    for (int index = range.begin; index < range.end;) {
+        const Step step = transfer(m_document.entries()[static_cast<std::size_t>(index)]);
         if (step == Step::Again)
             continue;
-        if (step == Step::Stop || stepAndCheckCancel())
-            return stopEarly(false);
+        if (step == Step::Stop)
+            return stopEarly(reading, TransferOutcome::Stopped);
+        if (stepAndCheckCancel())
+            return stopEarly(reading, TransferOutcome::Cancelled);
         ++index;
     }
-    complete(false);
+    return complete(reading);
 }
 
 CodeTransfer::Step CodeTransfer::dumpEntry(CodeEntry& entry)
@@ -242,16 +245,17 @@ void CodeTransfer::dumpLevel(const CodeEntry& entry)
                               {}, kMsgOk | kMsgIconWarning);
 }
 
-void CodeTransfer::stopEarly(bool reading)
+TransferOutcome CodeTransfer::stopEarly(bool reading, TransferOutcome outcome)
 {
     m_platform.progress.close();
     // Whatever was read so far stays; the views and the modified mark must say so.
     if (reading && m_stored)
         m_document.SetModifiedFlag();
     m_document.UpdateAllViews();
+    return outcome;
 }
 
-void CodeTransfer::complete(bool reading)
+TransferOutcome CodeTransfer::complete(bool reading)
 {
     m_document.UpdateAllViews();
     if (reading)
@@ -260,6 +264,7 @@ void CodeTransfer::complete(bool reading)
         m_document.LeaveProgramMode();
     m_platform.progress.setText(kTransferComplete);
     m_platform.progress.showCloseState();
+    return TransferOutcome::Completed;
 }
 
 } // namespace rt

@@ -2,6 +2,7 @@
 // Moves program-code values and security levels between a configuration
 // document and its controller: reading a folder or everything ("PV", "XV"), and
 // dumping every known value ("PC", "XC"), behind the progress window.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,12 +26,14 @@ public:
     // Nothing for a selected folder outside 0 to 25.
     static std::optional<EntryRange> rangeOf(const CrigTenderDoc& document, TransferScope scope);
 
-    void read(TransferScope scope);
-    void dump(TransferScope scope);
+    TransferOutcome read(TransferScope scope);
+    TransferOutcome dump(TransferScope scope);
 
 private:
     enum class Step { Next, Again, Stop };
 
+    // Visits the range in chain order; `transfer` moves one entry.
+    TransferOutcome visit(const EntryRange& range, bool reading, const std::function<Step(CodeEntry&)>& transfer);
     bool start(const char* caption, const std::string& text, int count);
     Step readEntry(CodeEntry& entry);
     Step readLevel(CodeEntry& entry);
@@ -40,8 +43,8 @@ private:
     int exchange(const std::string& command, std::string& answer);
     Answer askAboutStatus(int status);
     bool stepAndCheckCancel();
-    void stopEarly(bool reading);
-    void complete(bool reading);
+    TransferOutcome stopEarly(bool reading, TransferOutcome outcome);
+    TransferOutcome complete(bool reading);
 
     CrigTenderDoc& m_document;
     Platform m_platform;

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "catalog/Catalogue.h"
 #include "catalog/Folders.h"
 #include "catalog/ValueText.h"
 #include "config/CodeTransfer.h"
 #include "config/MlFile.h"
 #include "util/AtomicFile.h"
+#include "util/Format.h"
 
 namespace rt {
 
@@ -205,6 +207,18 @@ std::string CrigTenderDoc::EntryValueText(const CodeEntry& entry) const
     return catalog::ValueText(*entry.descriptor, entry.instance, m_configImage);
 }
 
+std::string CrigTenderDoc::EntryDisplayText(const CodeEntry& entry) const
+{
+    if (!entry.known)
+        return {};
+    const std::string text = EntryValueText(entry);
+    if (entry.descriptor->optionText == catalog::kNoText)
+        return text;
+    const long option = std::strtol(text.c_str(), nullptr, 10);
+    return format("%ld %s", option,
+                  option < 0 ? "" : catalog::optionText(*entry.descriptor, static_cast<unsigned>(option)).c_str());
+}
+
 bool CrigTenderDoc::StoreEntryText(const CodeEntry& entry, std::string_view text)
 {
     return catalog::StoreText(*entry.descriptor, entry.instance, m_configImage, text);
@@ -247,8 +261,8 @@ void CrigTenderDoc::UpdateAllViews()
         observer();
 }
 
-void CrigTenderDoc::ReadCodes(TransferScope scope) { CodeTransfer(*this).read(scope); }
+TransferOutcome CrigTenderDoc::ReadCodes(TransferScope scope) { return CodeTransfer(*this).read(scope); }
 
-void CrigTenderDoc::DumpCodes(TransferScope scope) { CodeTransfer(*this).dump(scope); }
+TransferOutcome CrigTenderDoc::DumpCodes(TransferScope scope) { return CodeTransfer(*this).dump(scope); }
 
 } // namespace rt

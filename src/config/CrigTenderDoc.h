@@ -20,6 +20,16 @@ namespace rt {
 // Which program codes a transfer moves.
 enum class TransferScope { SelectedFolder, All };
 
+// How a transfer ended, for callers without a window to watch (the user has
+// been told already).
+enum class TransferOutcome {
+    Completed,     // every entry visited; "Transfer Complete!" shown
+    NotResponding, // the connection check failed; nothing moved
+    Stopped,       // ended by a failed send or the user's Abort
+    Cancelled,     // the user cancelled the progress window
+    NoScope,       // no folder selected
+};
+
 class CrigTenderDoc {
 public:
     static constexpr int kNoFolderSelected = -1;
@@ -71,6 +81,9 @@ public:
 
     // --- Values and security levels --------------------------------------------
     std::string EntryValueText(const CodeEntry& entry) const;
+    // The value as the program-code list shows it: empty while unknown; for a
+    // code with option texts the option number and its text ("%d %s").
+    std::string EntryDisplayText(const CodeEntry& entry) const;
     // Stores a text as the entry's value; false when the type cannot be stored.
     // Does not mark the entry known: the caller decides.
     bool StoreEntryText(const CodeEntry& entry, std::string_view text);
@@ -111,8 +124,8 @@ public:
 
     // --- Transfers with the controller ----------------------------------------
     // "Read Selected Folder" / "Read All" and "Dump Selected Folder" / "Dump All".
-    void ReadCodes(TransferScope scope);
-    void DumpCodes(TransferScope scope);
+    TransferOutcome ReadCodes(TransferScope scope);
+    TransferOutcome DumpCodes(TransferScope scope);
     // Runs the connection check with the program-mode test and sends "LO"; the
     // outcome is not reported.
     void LeaveProgramMode();

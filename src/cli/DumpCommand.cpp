@@ -1,0 +1,52 @@
+// rigtender-cli dump: writes every known value of a folder, or of the whole
+// document, from a ".ml" file to the controller.
+#include <cstdio>
+
+#include "cli/CliCommands.h"
+#include "cli/DocumentOptions.h"
+#include "config/CrigTenderDoc.h"
+
+namespace rt::cli {
+namespace {
+
+constexpr const char* kNoProgramMode
+    = "rackPilot.net answers without program-mode access: program codes cannot be written";
+
+int runDump(const CommandWords& words, ConsolePlatform& console)
+{
+    CliArguments arguments;
+    if (!arguments.parse(words, withLinkOptions({"folder", "on-error"}), {"all"}))
+        return usageError(arguments.error());
+    if (arguments.positional().size() != 1)
+        return usageError("dump takes the path of the file to write from");
+    std::optional<LinkOptions> link;
+    std::string error;
+    if (!parseOptionalLink(arguments, link, error) || !parseOnError(arguments, console.prompt, error))
+        return usageError(error);
+
+    RetryLimitedPrompt prompt(console.prompt);
+    CrigTenderDoc document(platformWithPrompt(console, prompt));
+    TransferScope scope = TransferScope::All;
+    if (!parseTransferScope(arguments, document, scope, error))
+        return usageError(error);
+    if (!openDocumentForCommand(arguments.positional()[0], link, console, document))
+        return kExitFailure;
+    // Writing is offered only with program-mode access, as in the document's window.
+    const int state = document.connection().CheckConnection(false);
+    if (state < kStateReadOnly) {
+        prompt.message("rackPilot.net not responding", {}, kMsgOk | kMsgIconError);
+        return kExitFailure;
+    }
+    if (state < kStateOnline) {
+        prompt.message(kNoProgramMode, {}, kMsgOk | kMsgIconError);
+        return kExitFailure;
+    }
+    return document.DumpCodes(scope) == TransferOutcome::Completed ? kExitOk : kExitFailure;
+}
+
+const CommandRegistrar kReg({"dump", runDump,
+                             "dump IN.ml [--tcp HOST[:PORT] | --serial DEVICE ...] (--folder N | --all) "
+                             "[--on-error abort|retry|ignore]"});
+
+} // namespace
+} // namespace rt::cli

@@ -1,0 +1,61 @@
+// rigtender-cli new: writes a new configuration document with the link it
+// names, without contacting anything.
+#include <cstdio>
+
+#include <arpa/inet.h>
+
+#include "cli/CliCommands.h"
+#include "cli/DocumentOptions.h"
+#include "config/CrigTenderDoc.h"
+
+namespace rt::cli {
+namespace {
+
+constexpr long kHighestComPort = 99;
+constexpr long kHighestUnitAddress = 255;
+
+bool dottedAddress(const std::string& text, std::uint32_t& address)
+{
+    in_addr parsed{};
+    if (::inet_pton(AF_INET, text.c_str(), &parsed) != 1)
+        return false;
+    address = ntohl(parsed.s_addr);
+    return true;
+}
+
+int runNew(const CommandWords& words, ConsolePlatform& console)
+{
+    CliArguments arguments;
+    if (!arguments.parse(words, {"tcp", "com", "address"}, {}))
+        return usageError(arguments.error());
+    if (arguments.positional().size() != 1)
+        return usageError("new takes the path of the file to write");
+    if (arguments.has("tcp") && arguments.has("com"))
+        return usageError("give at most one of --tcp HOST and --com N");
+    if (arguments.has("tcp") && arguments.has("address"))
+        return usageError("--address applies to --com only");
+    std::optional<long> port;
+    std::optional<long> address;
+    if (!arguments.intValue("com", 1, kHighestComPort, port)
+        || !arguments.intValue("address", 0, kHighestUnitAddress, address))
+        return usageError(arguments.error());
+
+    CrigTenderDoc document(console.platform());
+    document.NewDocument();
+    if (const auto host = arguments.value("tcp")) {
+        std::uint32_t ip = 0;
+        // The file keeps the address only; the controller's port is always the protocol's own.
+        if (!dottedAddress(*host, ip))
+            return usageError("--tcp takes an IPv4 address in dotted form (the file keeps no port)");
+        document.connection().setLinkSettings(0, ip);
+    } else {
+        document.connection().setLinkSettings(static_cast<int>(port.value_or(CrigTenderDoc::kNewCommPort)),
+                                              static_cast<std::uint32_t>(address.value_or(CrigTenderDoc::kNewAddress)));
+    }
+    return document.SaveFile(arguments.positional()[0]) ? kExitOk : kExitFailure;
+}
+
+const CommandRegistrar kReg({"new", runNew, "new OUT.ml [--tcp HOST | --com N [--address N]]"});
+
+} // namespace
+} // namespace rt::cli
