@@ -1,116 +1,10 @@
 #include "util/ArchiveReader.h"
 
-#include <bit>
-#include <cstring>
-
 #include "util/ArchiveTags.h"
 
 namespace rt {
 
 using namespace archive;
-
-bool ArchiveReader::take(std::size_t count, const std::uint8_t*& where)
-{
-    if (m_failed || count > m_data.size() - m_position) {
-        m_failed = true;
-        return false;
-    }
-    where = m_data.data() + m_position;
-    m_position += count;
-    return true;
-}
-
-bool ArchiveReader::readU8(std::uint8_t& value)
-{
-    const std::uint8_t* p = nullptr;
-    if (!take(1, p))
-        return false;
-    value = p[0];
-    return true;
-}
-
-bool ArchiveReader::readU16(std::uint16_t& value)
-{
-    const std::uint8_t* p = nullptr;
-    if (!take(2, p))
-        return false;
-    value = static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-    return true;
-}
-
-bool ArchiveReader::readU32(std::uint32_t& value)
-{
-    const std::uint8_t* p = nullptr;
-    if (!take(4, p))
-        return false;
-    value = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8)
-          | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    return true;
-}
-
-bool ArchiveReader::readI16(std::int16_t& value)
-{
-    std::uint16_t raw = 0;
-    if (!readU16(raw))
-        return false;
-    value = static_cast<std::int16_t>(raw);
-    return true;
-}
-
-bool ArchiveReader::readI32(std::int32_t& value)
-{
-    std::uint32_t raw = 0;
-    if (!readU32(raw))
-        return false;
-    value = static_cast<std::int32_t>(raw);
-    return true;
-}
-
-bool ArchiveReader::readF32(float& value)
-{
-    std::uint32_t raw = 0;
-    if (!readU32(raw))
-        return false;
-    value = std::bit_cast<float>(raw);
-    return true;
-}
-
-bool ArchiveReader::readF64(double& value)
-{
-    std::uint32_t low = 0, high = 0;
-    if (!readU32(low) || !readU32(high))
-        return false;
-    value = std::bit_cast<double>((static_cast<std::uint64_t>(high) << 32) | low);
-    return true;
-}
-
-bool ArchiveReader::readBytes(std::span<std::uint8_t> out)
-{
-    const std::uint8_t* p = nullptr;
-    if (!take(out.size(), p))
-        return false;
-    if (!out.empty())
-        std::memcpy(out.data(), p, out.size());
-    return true;
-}
-
-bool ArchiveReader::readFixedText(std::string& text, std::size_t width)
-{
-    const std::uint8_t* p = nullptr;
-    if (!take(width, p))
-        return false;
-    std::size_t length = 0;
-    while (length < width && p[length] != 0)
-        ++length;
-    text.assign(reinterpret_cast<const char*>(p), length);
-    return true;
-}
-
-bool ArchiveReader::skip(std::size_t count)
-{
-    const std::uint8_t* p = nullptr;
-    return take(count, p);
-}
 
 bool ArchiveReader::readCount(std::uint32_t& count)
 {
@@ -184,14 +78,14 @@ bool ArchiveReader::readClassTag(std::string& className)
         if (!readU32(big))
             return false;
         if (!(big & kBigClassFlag)) {
-            m_failed = true;
+            fail();
             return false;
         }
         classIndex = big & ~kBigClassFlag;
     } else if (tag & kClassTagFlag) {
         classIndex = tag & ~kClassTagFlag;
     } else {
-        m_failed = true; // an object reference: the document files never repeat objects
+        fail(); // an object reference: the document files never repeat objects
         return false;
     }
     for (std::size_t i = 0; i < m_classIndexes.size(); ++i) {
@@ -201,7 +95,7 @@ bool ArchiveReader::readClassTag(std::string& className)
             return true;
         }
     }
-    m_failed = true;
+    fail();
     return false;
 }
 
