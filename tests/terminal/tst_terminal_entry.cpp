@@ -381,6 +381,26 @@ TEST(TerminalKeywords, DelayCancelledFromTheBusyWindow)
     EXPECT_EQ(bench.window.messages.back(), "Macro aborted by user");
 }
 
+TEST(TerminalKeywords, DelayOnTheSystemClock)
+{
+    test::FakePlatform fake;
+    SystemClock clock;
+    Platform platform = fake.platform();
+    Platform realTime{platform.prompt, platform.progress, platform.files, platform.profile, platform.shell,
+                      platform.status,  clock,             platform.pump,  platform.poster};
+    Connection connection(realTime);
+    TerminalSharedState shared(fake.progress, clock);
+    test::RecordingWindow window;
+    TerminalEngine engine(realTime, connection, shared, window, TerminalSetup{});
+    const std::int64_t start = clock.steadyMs();
+    engine.entryChanged("DELAY 1\r");
+    fake.poster.runAll();
+    const std::int64_t elapsed = clock.steadyMs() - start;
+    EXPECT_GE(elapsed, 1000);
+    EXPECT_LT(elapsed, 5000);
+    EXPECT_EQ(window.messages.back(), "Macro complete");
+}
+
 TEST(TerminalKeywords, DelayZeroReturnsAtOnce)
 {
     for (const char* line : {"DELAY 0", "DELAY", "DELAY x"}) {
