@@ -140,27 +140,30 @@ bool TerminalEngine::exchange()
     }
     WaitCursor wait(m_platform.prompt);
     protocol->setAddress(m_nUnitAddress & 0xFF);
-    if (!protocol->SendCommand(m_strCommand)) {
-        m_strResponse = CommStatusText(protocol->link().status());
-        m_platform.prompt.message(m_strResponse, {}, kMsgOk);
-        return false;
-    }
+    if (!protocol->SendCommand(m_strCommand))
+        return failExchange(protocol->link().status());
     std::string reply;
     const int status = protocol->ReceiveResponse(reply);
     if (status == kCommRejected) {
         m_strResponse = format("NO%.2d - %s", protocol->rejectCode(), protocol->RejectionText().c_str());
         return false;
     }
-    if (status != kCommOk) {
-        m_strResponse = CommStatusText(status);
-        if (!m_macros.running())
-            m_platform.prompt.message(m_strResponse, {}, kMsgOk);
-        return false;
-    }
+    if (status != kCommOk)
+        return failExchange(status);
     m_strResponse = reply;
     if (m_strCommand.rfind(kReportCommand, 0) == 0)
         captureReport(*protocol);
     return true;
+}
+
+bool TerminalEngine::failExchange(int status)
+{
+    m_strResponse = CommStatusText(status);
+    // A macro goes on after a failed exchange: its transcript line tells, and a
+    // box for every line (or every look of a WAITFOR) would stop it.
+    if (!m_macros.running())
+        m_platform.prompt.message(m_strResponse, {}, kMsgOk);
+    return false;
 }
 
 void TerminalEngine::captureReport(CHostProtocol& protocol)

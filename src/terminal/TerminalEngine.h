@@ -76,6 +76,8 @@ public:
 private:
     void setHelpContext(int context);
     void captureReport(CHostProtocol& protocol);
+    // The status text as the response; shown in a box unless a macro runs.
+    bool failExchange(int status);
 
     Platform m_platform;
     Connection& m_connection;

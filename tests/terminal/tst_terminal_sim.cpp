@@ -165,6 +165,14 @@ TEST(TerminalSimTcp, SendFailureShowsTheStatusText)
     typeKeys(bench, "EQ");
     EXPECT_EQ(bench.window.lines.back(), "01EQ" + pad(38) + " Cannot open Communications Port\r\n");
     EXPECT_EQ(bench.fake.prompt.texts(), std::vector<std::string>{"Cannot open Communications Port"});
+    // Inside a macro: printed only.
+    bench.type("PLAY " + bench.folder.write("m.mac", "EQ\nECHO next\n"));
+    bench.settle();
+    EXPECT_EQ(bench.fake.prompt.shown.size(), 1u);
+    ASSERT_GE(bench.window.lines.size(), 2u);
+    EXPECT_EQ(bench.window.lines[bench.window.lines.size() - 2],
+              "01EQ" + pad(38) + " Cannot open Communications Port\r\n");
+    EXPECT_EQ(bench.window.lines.back(), "next" + pad(38) + " \r\n");
 }
 
 } // namespace
