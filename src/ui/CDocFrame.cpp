@@ -111,6 +111,7 @@ void CDocFrame::fillFileMenu()
         newMenu->addActions(m_newActions);
     }
     m_fileMenu->addAction(m_openAction);
+    addDocumentFileCommands(m_fileMenu);
     const std::vector<std::string>& files = m_app.recentFiles().files();
     if (!files.empty())
         m_fileMenu->addSeparator();

@@ -34,6 +34,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A document frame adds its own file commands (save, print) after "Open".
+    virtual void addDocumentFileCommands(QMenu* fileMenu) { static_cast<void>(fileMenu); }
     RigTenderApp& app() const { return m_app; }
 
 private:

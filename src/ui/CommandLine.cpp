@@ -14,10 +14,26 @@ CommandLine failure(const QString& error)
 
 QString CommandLine::usage()
 {
-    return QStringLiteral("usage: rigtender [FILE | --print FILE | --print-to FILE PRINTER]");
+    return QStringLiteral("usage: rigtender [--tcp HOST[:PORT]] [FILE | --print FILE | --print-to FILE PRINTER]");
 }
 
-CommandLine CommandLine::parse(const QStringList& arguments)
+CommandLine CommandLine::parse(const QStringList& given)
+{
+    QStringList arguments = given;
+    QString tcpLink;
+    if (!arguments.isEmpty() && arguments.front() == QLatin1String("--tcp")) {
+        if (arguments.size() < 2 || arguments[1].isEmpty())
+            return failure(QStringLiteral("--tcp needs HOST[:PORT]"));
+        tcpLink = arguments[1];
+        arguments.remove(0, 2);
+    }
+    CommandLine result = parseAction(arguments);
+    if (result.ok())
+        result.tcpLink = tcpLink;
+    return result;
+}
+
+CommandLine CommandLine::parseAction(const QStringList& arguments)
 {
     CommandLine result;
     if (arguments.isEmpty())

@@ -13,10 +13,14 @@ struct CommandLine {
     Action action = Action::NewDocument;
     QString file;
     QString printer;
+    // "--tcp HOST[:PORT]" before the rest: a new configuration document talks to
+    // that controller instead of COM1.
+    QString tcpLink;
     QString error; // not empty when the arguments could not be understood
 
     // The arguments after the program name, Qt's own options already taken out.
     static CommandLine parse(const QStringList& arguments);
+    static CommandLine parseAction(const QStringList& arguments);
     static QString usage();
 
     bool ok() const { return error.isEmpty(); }

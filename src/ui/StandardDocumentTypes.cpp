@@ -1,14 +1,13 @@
 #include "ui/StandardDocumentTypes.h"
 
+#include "ui/ConfigDocumentType.h"
 #include "ui/RigTenderApp.h"
 
 namespace rt::ui {
 
 void registerStandardDocumentTypes(RigTenderApp& app)
 {
-    // No document type is built yet; until one registers, the program starts with
-    // an empty frame.
-    static_cast<void>(app);
+    app.documentTypes().add(ConfigDocumentType::make(app));
 }
 
 } // namespace rt::ui

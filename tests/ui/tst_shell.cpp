@@ -141,8 +141,9 @@ void TestShell::startsWithEmptyFrameWithoutDocumentTypes()
     CDocFrame* frame = m_app->frames().front();
     QVERIFY(qobject_cast<CMainFrame*>(frame) != nullptr);
     QVERIFY(frame->isVisible());
-    QCOMPARE(menuTitles(frame), (QStringList{"&File", "&View", "&Options", "&Window", "&Help"}));
-    QCOMPARE(frame->windowTitle(), QStringLiteral("rigTender"));
+    // The standard configuration document type makes the first frame.
+    QCOMPARE(menuTitles(frame), (QStringList{"&File", "&View", "&rackPilot", "&Options", "&Window", "&Help"}));
+    QVERIFY(frame->windowTitle().endsWith(QStringLiteral(" - rigTender")));
     QCOMPARE(frame->findChildren<QLabel*>().size() >= 4, true);
     QCOMPARE(frame->statusBar()->currentMessage(), QStringLiteral("Ready"));
 
@@ -169,7 +170,8 @@ void TestShell::newMenuComesFromTheRegistry()
             newMenu = action->menu();
     }
     QVERIFY(newMenu != nullptr);
-    QCOMPARE(newMenu->actions().size(), 1);
+    // The stand-in first, then the standard configuration type.
+    QCOMPARE(newMenu->actions().size(), 2);
     QAction* newConfig = newMenu->actions().front();
     QCOMPARE(newConfig->text(), QStringLiteral("&rackPilot.net Data File "));
     QCOMPARE(newConfig->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));

@@ -1,0 +1,78 @@
+#include "ui/CCommSetupDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/CPortSettings.h"
+#include "ui/IpAddressEdit.h"
+
+namespace rt::ui {
+
+CCommSetupDialog::CCommSetupDialog(Profile& profile, int commPort, std::uint32_t ipAddress, QWidget* parent)
+    : QDialog(parent), m_profile(profile), m_address(new IpAddressEdit(this)), m_port(new QComboBox(this)),
+      m_portSettings(new QPushButton(QStringLiteral("Comm Port Settings..."), this))
+{
+    setObjectName(QStringLiteral("CCommSetupDialog"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+
+    m_address->setObjectName(QStringLiteral("address"));
+    m_address->setAddress(ipAddress);
+    m_port->setObjectName(QStringLiteral("port"));
+    m_port->addItem(QStringLiteral("TCP/IP"));
+    for (int port = 1; port <= kComPorts; ++port)
+        m_port->addItem(QStringLiteral("Com %1").arg(port));
+    m_port->setCurrentIndex(commPort >= 0 && commPort <= kComPorts ? commPort : 0);
+    m_portSettings->setObjectName(QStringLiteral("portSettings"));
+    m_portSettings->setAutoDefault(false);
+
+    auto* note = new QLabel(QStringLiteral("(For a serial connection, only the last octet in the IP address is used)"),
+                            this);
+    note->setWordWrap(true);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("rackPilot Address:"), this), 0, 0);
+    grid->addWidget(m_address, 0, 1);
+    grid->addWidget(note, 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Port:"), this), 2, 0);
+    grid->addWidget(m_port, 2, 1);
+    grid->addWidget(m_portSettings, 3, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+
+    connect(m_port, &QComboBox::currentIndexChanged, this, &CCommSetupDialog::portChosen);
+    connect(m_portSettings, &QPushButton::clicked, this, &CCommSetupDialog::editPortSettings);
+    portChosen(m_port->currentIndex());
+}
+
+int CCommSetupDialog::commPort() const
+{
+    return m_port->currentIndex();
+}
+
+std::uint32_t CCommSetupDialog::ipAddress() const
+{
+    return m_address->address();
+}
+
+void CCommSetupDialog::portChosen(int index)
+{
+    m_portSettings->setEnabled(index > 0);
+}
+
+void CCommSetupDialog::editPortSettings()
+{
+    if (commPort() <= 0)
+        return;
+    CPortSettings dialog(m_profile, commPort(), this);
+    dialog.exec();
+}
+
+} // namespace rt::ui

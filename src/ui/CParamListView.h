@@ -1,0 +1,69 @@
+#pragma once
+// The right pane of a configuration frame: the program codes of the selected
+// folder with their values. Opening a row asks for that code to be edited. A
+// filter box narrows the rows by description, and a switch shows known codes only.
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTreeView;
+
+namespace rt {
+class CrigTenderDoc;
+struct CodeEntry;
+} // namespace rt
+
+namespace rt::ui {
+
+class ParamListModel;
+
+class CParamListView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CParamListView(CrigTenderDoc& document, bool showSecurityLevel, QWidget* parent = nullptr);
+    ~CParamListView() override;
+
+    // Algorithm of every document notice: keep the row where recipes are walked
+    // through, else start at the top.
+    void refill();
+    void setShowSecurityLevel(bool show);
+    // The row after an edit.
+    void entryChanged(const CodeEntry& entry);
+
+    CodeEntry* selectedEntry() const;
+    int selectedRow() const;
+    void selectRow(int row);
+    // The entry shown in a row of the view (filtered), or none.
+    CodeEntry* entryAtRow(int row) const;
+    // Opens a row as a double-click or the Enter key does.
+    void openRow(int row);
+
+    QTreeView* view() const { return m_view; }
+    ParamListModel* listModel() const { return m_model; }
+    QLineEdit* filterField() const { return m_filter; }
+    QCheckBox* knownOnlyBox() const { return m_knownOnly; }
+    void setTabPartner(QWidget* partner) { m_partner = partner; }
+
+signals:
+    void editRequested(rt::CodeEntry* entry);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void filterChanged();
+
+    CrigTenderDoc& m_document;
+    ParamListModel* m_model;
+    QSortFilterProxyModel* m_proxy;
+    QTreeView* m_view;
+    QLineEdit* m_filter;
+    QCheckBox* m_knownOnly;
+    QPointer<QWidget> m_partner;
+    bool m_showSecurityLevel;
+    int m_observer = 0;
+};
+
+} // namespace rt::ui
