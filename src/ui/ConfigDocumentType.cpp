@@ -45,12 +45,13 @@ DocumentType ConfigDocumentType::make(RigTenderApp& app)
     type.newMenuText = QStringLiteral("&rackPilot.net Data File \tCtrl+N");
     type.newStatusTip = QStringLiteral("Create a new rackPilot.net configuration");
     type.commandId = kNewCommand;
-    // The command line's link serves the first new document only.
-    auto linkPending = std::make_shared<bool>(!app.commandLine().tcpLink.isEmpty());
+    // The command line's link serves the first new document only; the command
+    // line is known only after the types have been registered.
+    auto linkPending = std::make_shared<bool>(true);
     type.createNew = [&app, linkPending]() -> QMainWindow* {
         auto* frame = new CConfigFrame(app, app.platform().platform());
         std::optional<TcpLinkRequest> link;
-        if (*linkPending) {
+        if (*linkPending && !app.commandLine().tcpLink.isEmpty()) {
             *linkPending = false;
             link = TcpLinkRequest::parse(app.commandLine().tcpLink, kHostTcpPort);
             if (!link)

@@ -21,6 +21,7 @@
 #include "ui/CDirectoryTreeView.h"
 #include "ui/CGenParamEdit.h"
 #include "ui/CParamListView.h"
+#include "ui/CommandLine.h"
 #include "ui/ConfigPrinter.h"
 #include "ui/IpAddressEdit.h"
 #include "ui/ParamListModel.h"
@@ -88,6 +89,7 @@ private slots:
     void eventLogToFile();
     void optionsForThisRackPilot();
     void printToPdf();
+    void startUpWithTheCommandLinesLink();
 
 private:
     void startSim(const std::vector<std::string>& extra = {});
@@ -410,6 +412,29 @@ void TestConfigFrame::printToPdf()
     QVERIFY(allPages > painted + 10);
     QCOMPARE(pdfPages(all), allPages);
     QCOMPARE(doc().selectedFolder(), 1);
+}
+
+void TestConfigFrame::startUpWithTheCommandLinesLink()
+{
+    startSim();
+    const CommandLine commandLine
+        = CommandLine::parse({QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:%1").arg(m_sim->tcpPort())});
+    QVERIFY(commandLine.ok());
+    QVERIFY(m_app->start(commandLine));
+    QCOMPARE(m_app->frames().size(), 1);
+    auto* frame = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QVERIFY(frame != nullptr);
+    // The frame asks its controller once it is shown.
+    QTRY_COMPARE_WITH_TIMEOUT(frame->statePane()->text(), QStringLiteral(" *ONLINE* "), 20000);
+    QCOMPARE(frame->document().connection().commPort(), 0);
+    QVERIFY(simLog().contains(QStringLiteral("PV SY 111")));
+    // A second new document starts on COM1 again.
+    QVERIFY(m_app->newDefaultDocument());
+    auto* second = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QVERIFY(second != nullptr && second != frame);
+    QCOMPARE(second->document().connection().commPort(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!second->isBusy() && second->document().onlineState() >= 0, 20000);
+    m_app->exitAll();
 }
 
 QTEST_MAIN(TestConfigFrame)
