@@ -26,11 +26,11 @@ int runDump(const CommandWords& words, ConsolePlatform& console)
 
     RetryLimitedPrompt prompt(console.prompt);
     CrigTenderDoc document(platformWithPrompt(console, prompt));
+    if (!openDocumentForCommand(arguments.positional()[0], link, console, document))
+        return kExitFailure;
     TransferScope scope = TransferScope::All;
     if (!parseTransferScope(arguments, document, scope, error))
         return usageError(error);
-    if (!openDocumentForCommand(arguments.positional()[0], link, console, document))
-        return kExitFailure;
     // Writing is offered only with program-mode access, as in the document's window.
     const int state = document.connection().CheckConnection(false);
     if (state < kStateReadOnly) {

@@ -36,9 +36,6 @@ int runRead(const CommandWords& words, ConsolePlatform& console)
 
     RetryLimitedPrompt prompt(console.prompt);
     CrigTenderDoc document(platformWithPrompt(console, prompt));
-    TransferScope scope = TransferScope::All;
-    if (!parseTransferScope(arguments, document, scope, error))
-        return usageError(error);
     if (into) {
         if (!openDocumentForCommand(*into, link, console, document))
             return kExitFailure;
@@ -47,6 +44,10 @@ int runRead(const CommandWords& words, ConsolePlatform& console)
         applyLinkOptions(*link, console.profile, document.connection());
         document.setTitle(fileNameOf(*output));
     }
+    // After opening: a new document has no folder selected.
+    TransferScope scope = TransferScope::All;
+    if (!parseTransferScope(arguments, document, scope, error))
+        return usageError(error);
     const TransferOutcome outcome = document.ReadCodes(scope);
     if (outcome == TransferOutcome::NotResponding || outcome == TransferOutcome::NoScope)
         return kExitFailure;
