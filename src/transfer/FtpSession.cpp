@@ -90,13 +90,13 @@ void FtpSession::close()
     wipeSecret(m_login.password);
 }
 
-void FtpSession::setTimeouts(unsigned timeoutMs)
+void FtpSession::setTimeouts(unsigned timeoutMs, unsigned receiveMs)
 {
     if (!m_curl || timeoutMs == 0)
         return;
-    const long ms = static_cast<long>(timeoutMs);
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+    const long ms = static_cast<long>(receiveMs != 0 ? receiveMs : timeoutMs);
     const long seconds = std::max(1L, (ms + 999) / 1000);
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, ms);
     curl_easy_setopt(m_curl, CURLOPT_FTP_RESPONSE_TIMEOUT, seconds);
     curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, ms);
     // A data connection that stops moving counts as a receive or send time-out.
@@ -127,18 +127,31 @@ CURLcode FtpSession::makeFolder(const std::string& folder)
 {
     if (hasControlCharacter(folder))
         return CURLE_URL_MALFORMAT;
-    const std::string command = "MKD " + folder;
-    curl_slist* commands = curl_slist_append(nullptr, command.c_str());
-    curl_slist* withReadBack = commands ? curl_slist_append(commands, "PWD") : nullptr;
-    if (!withReadBack) {
-        curl_slist_free_all(commands);
-        return CURLE_OUT_OF_MEMORY;
+    return performCommands({"MKD " + folder, "PWD"});
+}
+
+CURLcode FtpSession::deleteFile(const std::string& name)
+{
+    if (hasControlCharacter(name))
+        return CURLE_URL_MALFORMAT;
+    return performCommands({"DELE " + name});
+}
+
+CURLcode FtpSession::performCommands(const std::vector<std::string>& commands)
+{
+    curl_slist* list = nullptr;
+    for (const std::string& command : commands) {
+        curl_slist* longer = curl_slist_append(list, command.c_str());
+        if (!longer) {
+            curl_slist_free_all(list);
+            return CURLE_OUT_OF_MEMORY;
+        }
+        list = longer;
     }
-    commands = withReadBack;
-    curl_easy_setopt(m_curl, CURLOPT_QUOTE, commands);
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, list);
     const CURLcode code = perform({}, true);
     curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(commands);
+    curl_slist_free_all(list);
     return code;
 }
 

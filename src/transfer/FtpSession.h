@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -36,14 +37,17 @@ public:
 
     bool isValid() const { return m_curl != nullptr; }
 
-    // Connect, receive and send time-outs in milliseconds (0 keeps the library's own).
-    void setTimeouts(unsigned timeoutMs);
+    // Connect, receive and send time-outs in milliseconds (0 keeps the library's own);
+    // a non-zero `receiveMs` gives receiving and sending a limit of their own.
+    void setTimeouts(unsigned timeoutMs, unsigned receiveMs = 0);
     void setBinary(bool binary) { m_binary = binary; }
 
     CURLcode connect(const FtpLogin& login);
     CURLcode changeFolder(const std::string& folder);
     // Creates `folder` in the current folder and reads back the server's current folder.
     CURLcode makeFolder(const std::string& folder);
+    // Deletes a file of the server's initial folder.
+    CURLcode deleteFile(const std::string& name);
     CURLcode retrieve(const std::string& folder, const std::string& name, const Sink& sink);
     CURLcode store(const std::string& folder, const std::string& name, const Source& source);
     void close();
@@ -59,6 +63,8 @@ public:
 
 private:
     CURLcode perform(const std::string& path, bool noBody);
+    // Sends the commands one after another on the control connection.
+    CURLcode performCommands(const std::vector<std::string>& commands);
     std::string url(const std::string& path) const;
     void onReplyLine(const char* data, std::size_t size);
 

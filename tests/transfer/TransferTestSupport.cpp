@@ -80,6 +80,8 @@ FtpTestServer::FtpTestServer(const std::filesystem::path& root, const Options& o
                                      m_scratch.file("events"),
                                      "--rate",
                                      std::to_string(options.bytesPerSecond)};
+    if (options.anonymous)
+        args.push_back("--anonymous");
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -154,6 +156,23 @@ unsigned short unusedLoopbackPort()
         port = ntohs(address.sin_port);
     ::close(fd);
     return port;
+}
+
+LoopbackListener::LoopbackListener(const char* address)
+{
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in in{};
+    in.sin_family = AF_INET;
+    socklen_t length = sizeof in;
+    if (::inet_pton(AF_INET, address, &in.sin_addr) == 1 &&
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&in), sizeof in) == 0 && ::listen(m_fd, 4) == 0 &&
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&in), &length) == 0)
+        m_port = ntohs(in.sin_port);
+}
+
+LoopbackListener::~LoopbackListener()
+{
+    ::close(m_fd);
 }
 
 std::string writePatternFile(const std::string& path, std::size_t size)

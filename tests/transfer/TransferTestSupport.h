@@ -35,6 +35,7 @@ public:
     struct Options {
         std::string password = "4711";
         int bytesPerSecond = 0; // 0: as fast as it goes
+        bool anonymous = false; // also serves the root read-only to "anonymous", as a software server
     };
 
     explicit FtpTestServer(const std::filesystem::path& root);
@@ -62,6 +63,21 @@ private:
 
 // A loopback port with nobody listening on it.
 unsigned short unusedLoopbackPort();
+
+// A listening socket on a loopback address (a web server there, for a probe); it
+// accepts nothing, which is all a connection check needs.
+class LoopbackListener {
+public:
+    explicit LoopbackListener(const char* address = "127.0.0.1");
+    ~LoopbackListener();
+    LoopbackListener(const LoopbackListener&) = delete;
+    LoopbackListener& operator=(const LoopbackListener&) = delete;
+    unsigned short port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    unsigned short m_port = 0;
+};
 
 // Writes `size` bytes of a fixed pattern and returns them.
 std::string writePatternFile(const std::string& path, std::size_t size);

@@ -19,6 +19,7 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--events", required=True)
     parser.add_argument("--rate", type=int, default=0, help="bytes per second, 0 = unlimited")
+    parser.add_argument("--anonymous", action="store_true", help="also serve the root read-only to anonymous")
     args = parser.parse_args()
 
     def note(event):
@@ -40,6 +41,8 @@ def main():
 
     authorizer = DummyAuthorizer()
     authorizer.add_user("rigTender", args.password, args.root, perm="elradfmwMT")
+    if args.anonymous:
+        authorizer.add_anonymous(args.root)
     Handler.authorizer = authorizer
     if args.rate > 0:
         class Throttled(ThrottledDTPHandler):

@@ -1,11 +1,7 @@
 // Firmware image checks and the start-up reachability probe.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <fstream>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "TransferTestSupport.h"
 #include "transfer/CPingThread.h"
@@ -104,31 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "rigTender."}}),
     [](const ::testing::TestParamInfo<VerifyCase>& info) { return std::string(info.param.name); });
 
-// A listening loopback socket; its port answers a probe.
-class Listener {
-public:
-    Listener()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(m_fd, 4) == 0 &&
-            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
-    }
-    ~Listener() { ::close(m_fd); }
-    unsigned short port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    unsigned short m_port = 0;
-};
-
 TEST(CPingThread, ReportsWhetherTheWebSiteAnswered)
 {
-    Listener listener;
+    LoopbackListener listener;
     ASSERT_NE(listener.port(), 0);
     const std::pair<unsigned short, int> cases[] = {{listener.port(), kWebSiteAnswered},
                                                     {unusedLoopbackPort(), kWebSiteSilent}};
