@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
@@ -173,6 +174,34 @@ LoopbackListener::LoopbackListener(const char* address)
 LoopbackListener::~LoopbackListener()
 {
     ::close(m_fd);
+}
+
+ProgramRun runProgram(const std::string& path, const std::vector<std::string>& words)
+{
+    ProgramRun run;
+    const ScratchFolder capture;
+    const std::string outPath = capture.file("out");
+    const std::string errPath = capture.file("err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> argvText = {path};
+    argvText.insert(argvText.end(), words.begin(), words.end());
+    std::vector<char*> argv;
+    for (std::string& word : argvText)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = readFile(outPath);
+    run.err = readFile(errPath);
+    return run;
 }
 
 std::string writePatternFile(const std::string& path, std::size_t size)

@@ -79,6 +79,16 @@ private:
     unsigned short m_port = 0;
 };
 
+// What a run of a program printed and how it ended.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with the words given and waits for it.
+ProgramRun runProgram(const std::string& path, const std::vector<std::string>& words);
+
 // Writes `size` bytes of a fixed pattern and returns them.
 std::string writePatternFile(const std::string& path, std::size_t size);
 std::string readFile(const std::string& path);
