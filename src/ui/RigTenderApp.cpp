@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "config/ConfigDocumentChoice.h"
 #include "ui/CAboutDlg.h"
+#include "ui/CConfigFrame.h"
 #include "ui/CGeneralOptionsDlg.h"
 #include "ui/CMainFrame.h"
+#include "ui/CSelectEntryDlg.h"
 #include "ui/ControllerFonts.h"
 #include "ui/QtPlatform.h"
 #include "ui/QtText.h"
 #include "ui/SingleInstance.h"
 #include "ui/StandardDocumentTypes.h"
+#include "ui/UpdateCheckUi.h"
 #include "util/Format.h"
 
 namespace rt::ui {
@@ -40,7 +44,12 @@ bool RigTenderApp::start(const CommandLine& commandLine)
     registerStandardDocumentTypes(*this);
     m_commandLine = commandLine;
     m_options.load(m_platform.profile);
-    return carryOut(commandLine);
+    // The frames' menus look for it, so it comes before the first frame.
+    auto* updates = new UpdateCheckUi(*this, m_platform.platform());
+    if (!carryOut(commandLine))
+        return false;
+    updates->start();
+    return true;
 }
 
 void RigTenderApp::listenTo(SingleInstance& instance)
@@ -143,6 +152,23 @@ void RigTenderApp::noteRecentFile(const QString& path)
 {
     m_recentFiles.add(fromQt(path));
     m_recentFiles.save(m_platform.profile);
+}
+
+std::vector<CrigTenderDoc*> RigTenderApp::configDocuments() const
+{
+    std::vector<CrigTenderDoc*> documents;
+    for (CDocFrame* frame : frames()) {
+        if (auto* config = qobject_cast<CConfigFrame*>(frame))
+            documents.push_back(&config->document());
+    }
+    return documents;
+}
+
+CrigTenderDoc* RigTenderApp::chooseConfigDocument()
+{
+    return ConfigDocumentChoice::choose(configDocuments(), [this](const std::vector<std::string>& lines) {
+        return CSelectEntryDlg::choose(lines, m_activeFrame);
+    });
 }
 
 void RigTenderApp::chooseAndOpenFile()

@@ -4,12 +4,17 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <vector>
 
 #include "ui/CDocFrame.h"
 #include "ui/CommandLine.h"
 #include "ui/DocumentTypeRegistry.h"
 #include "ui/GeneralOptions.h"
 #include "ui/RecentFileList.h"
+
+namespace rt {
+class CrigTenderDoc;
+}
 
 namespace rt::ui {
 
@@ -44,6 +49,11 @@ public:
     bool newDefaultDocument();
     bool openFile(const QString& path);
     void setOptions(const GeneralOptions& options);
+    // The documents of the open configuration frames, oldest first.
+    std::vector<CrigTenderDoc*> configDocuments() const;
+    // The configuration document a side document's transfer uses: the only one,
+    // or the one the user picks; none when none is open or the user cancels.
+    CrigTenderDoc* chooseConfigDocument();
 
 public slots:
     void chooseAndOpenFile();

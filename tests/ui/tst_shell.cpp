@@ -72,7 +72,7 @@ private slots:
     void cleanup();
     void stateTexts_data();
     void stateTexts();
-    void startsWithEmptyFrameWithoutDocumentTypes();
+    void startOpensNewConfigurationDocument();
     void newMenuComesFromTheRegistry();
     void openedFilesBecomeRecent();
     void handedOverFilesOpen();
@@ -134,7 +134,7 @@ void TestShell::stateTexts()
     QCOMPARE(frame.linkPane()->text(), link);
 }
 
-void TestShell::startsWithEmptyFrameWithoutDocumentTypes()
+void TestShell::startOpensNewConfigurationDocument()
 {
     QVERIFY(m_app->start(CommandLine{}));
     QCOMPARE(m_app->frames().size(), 1);
