@@ -14,7 +14,6 @@
 #include "ui/QtText.h"
 #include "ui/SingleInstance.h"
 #include "ui/StandardDocumentTypes.h"
-#include "ui/UpdateCheckUi.h"
 #include "util/Format.h"
 
 namespace rt::ui {
@@ -44,12 +43,7 @@ bool RigTenderApp::start(const CommandLine& commandLine)
     registerStandardDocumentTypes(*this);
     m_commandLine = commandLine;
     m_options.load(m_platform.profile);
-    // The frames' menus look for it, so it comes before the first frame.
-    auto* updates = new UpdateCheckUi(*this, m_platform.platform());
-    if (!carryOut(commandLine))
-        return false;
-    updates->start();
-    return true;
+    return carryOut(commandLine);
 }
 
 void RigTenderApp::listenTo(SingleInstance& instance)
