@@ -17,6 +17,7 @@
 #include "ui/ProgramCodeEditor.h"
 #include "ui/QtText.h"
 #include "ui/RigTenderApp.h"
+#include "ui/TerminalUi.h"
 #include "util/Format.h"
 
 namespace rt::ui {
@@ -64,6 +65,8 @@ const CommandInfo kCommands[] = {
     {CConfigFrame::kCmdGoOffline, "Go &Offline", "", [](CConfigFrame& f) { f.goOffline(); }, kReading,
      kControllerMenu, false},
     {CConfigFrame::kCmdBrowse, "&Browse rackPilot...", "", [](CConfigFrame& f) { f.browseController(); }, kReading,
+     kControllerMenu, true},
+    {CConfigFrame::kCmdTerminal, "&Terminal Emulator", "Alt+F10", [](CConfigFrame& f) { f.openTerminal(); }, kAlways,
      kControllerMenu, true},
     {CConfigFrame::kCmdOptions, "Options for this rackPilot...", "",
      [](CConfigFrame& f) { f.communicationsOptions(); }, kAlways, kOptionsMenu, false},
@@ -136,6 +139,7 @@ CConfigFrame::CConfigFrame(RigTenderApp& app, const Platform& platform, QWidget*
 
 CConfigFrame::~CConfigFrame()
 {
+    emit documentClosing();
     m_document->removeObserver(m_observer);
     // The views leave the document before it goes.
     delete m_tree;
@@ -372,6 +376,11 @@ void CConfigFrame::browseController()
     m_platform.shell.openDocument(format(kBrowseAddress, static_cast<int>(address >> 24),
                                          static_cast<int>((address >> 16) & 0xFF),
                                          static_cast<int>((address >> 8) & 0xFF), static_cast<int>(address & 0xFF)));
+}
+
+void CConfigFrame::openTerminal()
+{
+    TerminalUi::of(app()).open(*this);
 }
 
 bool CConfigFrame::editEntry(CodeEntry& entry)

@@ -53,6 +53,7 @@ public:
         kCmdAuditLog = 163,
         kCmdTransactionLog = 164,
         kCmdBrowse = 167,
+        kCmdTerminal = 32771,
         kCmdSave = 57603,
         kCmdSaveAs = 57604,
         kCmdPrint = 57607,
@@ -89,6 +90,8 @@ public:
     void goOffline();
     void communicationsOptions();
     void browseController();
+    // The document's terminal emulator, opened or activated.
+    void openTerminal();
     // Edits one program code through its dialog, and writes it when online.
     bool editEntry(CodeEntry& entry);
 
@@ -104,6 +107,8 @@ public:
 
 signals:
     void busyChanged(bool busy);
+    // The frame is going and its document with it; nothing may use the document afterwards.
+    void documentClosing();
 
 protected:
     void addDocumentFileCommands(QMenu* fileMenu) override;
