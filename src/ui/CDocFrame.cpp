@@ -13,6 +13,7 @@
 
 #include "ui/AppTitle.h"
 #include "ui/RigTenderApp.h"
+#include "ui/UpdateCheckUi.h"
 
 namespace rt::ui {
 namespace {
@@ -173,6 +174,7 @@ void CDocFrame::buildHelpMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
     menu->addAction(QStringLiteral("&About rigTender..."), &m_app, &RigTenderApp::showAbout);
+    UpdateCheckUi::addMenuEntries(m_app, *this, *menu);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Visit Korvath on the &Web"), &m_app, &RigTenderApp::visitMakerWebSite);
 }

@@ -14,6 +14,7 @@
 #include "ui/QtText.h"
 #include "ui/SingleInstance.h"
 #include "ui/StandardDocumentTypes.h"
+#include "ui/UpdateCheckUi.h"
 #include "util/Format.h"
 
 namespace rt::ui {
@@ -43,7 +44,12 @@ bool RigTenderApp::start(const CommandLine& commandLine)
     registerStandardDocumentTypes(*this);
     m_commandLine = commandLine;
     m_options.load(m_platform.profile);
-    return carryOut(commandLine);
+    // The frames' menus look for it, so it comes before the first frame.
+    auto* updates = new UpdateCheckUi(*this, m_platform.platform());
+    if (!carryOut(commandLine))
+        return false;
+    updates->start();
+    return true;
 }
 
 void RigTenderApp::listenTo(SingleInstance& instance)

@@ -15,6 +15,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "util/Crc32.h"
+
 extern char** environ;
 
 namespace rt::test {
@@ -202,6 +204,33 @@ ProgramRun runProgram(const std::string& path, const std::vector<std::string>& w
     run.out = readFile(outPath);
     run.err = readFile(errPath);
     return run;
+}
+
+std::string imageWithSignature(std::uint32_t signature, std::size_t size)
+{
+    std::string data(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        data[i] = static_cast<char>((i * 13 + 5) & 0xff);
+    // The CRC register runs backwards bit by bit as well as forwards: from the wanted
+    // final value back over four bytes gives what those bytes must be.
+    std::uint32_t wanted = ~signature;
+    for (int bit = 0; bit < 32; ++bit)
+        wanted = (wanted & 0x80000000u) ? ((wanted ^ 0xEDB88320u) << 1) | 1u : wanted << 1;
+    const std::uint32_t tail = wanted ^ ~Crc32::of({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+    for (int i = 0; i < 4; ++i)
+        data.push_back(static_cast<char>((tail >> (8 * i)) & 0xff));
+    return data;
+}
+
+std::string imageInfoOf(const std::string& image)
+{
+    const std::uint32_t crc = Crc32::of({reinterpret_cast<const std::uint8_t*>(image.data()), image.size()});
+    std::string info;
+    for (const std::uint32_t value : {static_cast<std::uint32_t>(image.size()), crc}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            info.push_back(static_cast<char>((value >> shift) & 0xff));
+    }
+    return info;
 }
 
 std::string writePatternFile(const std::string& path, std::size_t size)

@@ -3,6 +3,7 @@
 // thread-safe front for the recording poster, and an owner that records what the jobs
 // tell it.
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -88,6 +89,12 @@ struct ProgramRun {
 
 // Runs the program with the words given and waits for it.
 ProgramRun runProgram(const std::string& path, const std::vector<std::string>& words);
+
+// A firmware image of `size` pattern bytes and four more that steer its CRC-32 to
+// `signature`, so that it stands for a known (or unknown) revision.
+std::string imageWithSignature(std::uint32_t signature, std::size_t size = 5000);
+// "APPINFO.DAT" for an image: length and CRC-32, both big-endian.
+std::string imageInfoOf(const std::string& image);
 
 // Writes `size` bytes of a fixed pattern and returns them.
 std::string writePatternFile(const std::string& path, std::size_t size);

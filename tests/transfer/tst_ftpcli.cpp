@@ -7,7 +7,6 @@
 
 #include "TransferTestSupport.h"
 #include "support/SimProcess.h"
-#include "util/Crc32.h"
 
 namespace fs = std::filesystem;
 using namespace rt;
@@ -99,20 +98,6 @@ TEST(FtpCommand, FailuresEndWithExitOneAndTheJobsText)
     }
 }
 
-// An image whose CRC-32 is revision 0.09's firmware signature.
-std::string image009()
-{
-    std::string data(3000, 'R');
-    std::uint32_t wanted = ~0xDB104AE8u;
-    for (int bit = 0; bit < 32; ++bit)
-        wanted = (wanted & 0x80000000u) ? ((wanted ^ 0xEDB88320u) << 1) | 1u : wanted << 1;
-    const std::uint32_t tail =
-        wanted ^ ~Crc32::of({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
-    for (int i = 0; i < 4; ++i)
-        data.push_back(static_cast<char>((tail >> (8 * i)) & 0xff));
-    return data;
-}
-
 struct FirmwareCliRig {
     ScratchFolder softwareRoot;
     ScratchFolder controllerRoot;
@@ -120,15 +105,14 @@ struct FirmwareCliRig {
     std::unique_ptr<FtpTestServer> software;
     std::unique_ptr<FtpTestServer> controller;
     SimProcess sim;
-    std::string image = image009();
+    std::string image = imageWithSignature(0xDB104AE8u, 3000);
 
     void start()
     {
         fs::create_directory(softwareRoot.path() / "rackPilot");
         std::ofstream(softwareRoot.path() / "rackPilot" / "PILOT.BIN", std::ios::binary) << image;
         // The information file comes first; without it the server's image is not fetched.
-        std::ofstream(softwareRoot.path() / "rackPilot" / "APPINFO.DAT", std::ios::binary)
-            << std::string("\x00\x00\x0b\xbc\xdb\x10\x4a\xe8", 8);
+        std::ofstream(softwareRoot.path() / "rackPilot" / "APPINFO.DAT", std::ios::binary) << imageInfoOf(image);
         FtpTestServer::Options anonymous;
         anonymous.anonymous = true;
         software = std::make_unique<FtpTestServer>(softwareRoot.path(), anonymous);

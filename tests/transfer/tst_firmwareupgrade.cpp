@@ -9,7 +9,6 @@
 #include "TransferTestSupport.h"
 #include "support/SimProcess.h"
 #include "transfer/FirmwareWizard.h"
-#include "util/Crc32.h"
 
 namespace fs = std::filesystem;
 using namespace rt;
@@ -27,42 +26,9 @@ constexpr const char* kOlderController = "The rackPilot.net online is an older r
 constexpr const char* kLowerQuestion =
     "WARNING... the existing firmware image is newer than the version you are attempting to download. Continue?";
 
-std::uint32_t crcOf(const std::string& data)
-{
-    return Crc32::of({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
-}
-
-// An image whose CRC-32 is `signature`: four bytes appended to a pattern steer the CRC
-// register, which runs backwards bit by bit as well as forwards.
-std::string imageWithSignature(std::uint32_t signature, std::size_t size = 5000)
-{
-    std::string data(size, '\0');
-    for (std::size_t i = 0; i < size; ++i)
-        data[i] = static_cast<char>((i * 13 + 5) & 0xff);
-    std::uint32_t wanted = ~signature;
-    for (int bit = 0; bit < 32; ++bit)
-        wanted = (wanted & 0x80000000u) ? ((wanted ^ 0xEDB88320u) << 1) | 1u : wanted << 1;
-    const std::uint32_t tail = wanted ^ ~crcOf(data);
-    for (int i = 0; i < 4; ++i)
-        data.push_back(static_cast<char>((tail >> (8 * i)) & 0xff));
-    return data;
-}
-
 void writeFile(const fs::path& path, const std::string& data)
 {
     std::ofstream(path, std::ios::binary) << data;
-}
-
-std::string infoOf(const std::string& image)
-{
-    const std::uint32_t length = static_cast<std::uint32_t>(image.size());
-    const std::uint32_t crc = crcOf(image);
-    std::string info;
-    for (const std::uint32_t value : {length, crc}) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            info.push_back(static_cast<char>((value >> shift) & 0xff));
-    }
-    return info;
 }
 
 int linesOf(const std::string& path, const std::string& line)
@@ -93,7 +59,7 @@ struct WizardRig {
         fs::create_directory(softwareRoot.path() / "rackPilot");
         image = imageWithSignature(signature);
         writeFile(softwareRoot.path() / "rackPilot" / "PILOT.BIN", image);
-        writeFile(softwareRoot.path() / "rackPilot" / "APPINFO.DAT", infoOf(image));
+        writeFile(softwareRoot.path() / "rackPilot" / "APPINFO.DAT", imageInfoOf(image));
         FtpTestServer::Options anonymous;
         anonymous.anonymous = true;
         software = std::make_unique<FtpTestServer>(softwareRoot.path(), anonymous);
@@ -158,7 +124,7 @@ TEST(FirmwareWizard, UpgradesAnOlderControllerEndToEnd)
     // The release went to the work folder, and from there to the controller.
     EXPECT_EQ(readFile(rig.work.file("PILOT.BIN")), rig.image);
     EXPECT_EQ(rig.uploaded("PILOT.BIN"), rig.image);
-    EXPECT_EQ(rig.uploaded("APPINFO.DAT"), infoOf(rig.image));
+    EXPECT_EQ(rig.uploaded("APPINFO.DAT"), imageInfoOf(rig.image));
     EXPECT_EQ(rig.ramExecutiveRequests(), 1);
     EXPECT_EQ(rig.connection->onlineState(), kStateOffline);
     // The access code was tried once at the controller's address, then used for the upload.
@@ -350,7 +316,7 @@ TEST(FirmwareWizard, UnreachableServerFallsBackToTheImageOfAnEarlierRun)
         if (earlierImage) {
             EXPECT_EQ(outcome, FirmwareOutcome::Upgraded);
             EXPECT_EQ(rig.uploaded("PILOT.BIN"), kept);
-            EXPECT_EQ(readFile(rig.work.file("APPINFO.DAT")), infoOf(kept));
+            EXPECT_EQ(readFile(rig.work.file("APPINFO.DAT")), imageInfoOf(kept));
         } else {
             EXPECT_EQ(outcome, FirmwareOutcome::Stopped);
             EXPECT_EQ(texts[2], "No new application image found... aborting");
@@ -369,14 +335,14 @@ TEST(FirmwareWizard, ImageChecksStopBeforeTheController)
     const Case cases[] = {
         {"InformationDoesNotMatch",
          [](WizardRig& rig) {
-             writeFile(rig.softwareRoot.path() / "rackPilot" / "APPINFO.DAT", infoOf(rig.image + "x"));
+             writeFile(rig.softwareRoot.path() / "rackPilot" / "APPINFO.DAT", imageInfoOf(rig.image + "x"));
          },
          "Error verifying application image - upgrade cancelled."},
         {"UnknownSignature",
          [](WizardRig& rig) {
              const std::string other = imageWithSignature(0x12345678u);
              writeFile(rig.softwareRoot.path() / "rackPilot" / "PILOT.BIN", other);
-             writeFile(rig.softwareRoot.path() / "rackPilot" / "APPINFO.DAT", infoOf(other));
+             writeFile(rig.softwareRoot.path() / "rackPilot" / "APPINFO.DAT", imageInfoOf(other));
          },
          "This firmware image is unrecognized by rigTender. Verify you have the most recent version of rigTender."},
         {"ImageMissingOnServer",
