@@ -1,26 +1,29 @@
 #pragma once
-// Starts the real rackpilot-sim and talks raw bytes to it over TCP or its pty.
+// Talks raw bytes to the real rackpilot-sim (started by rt::test::SimProcess)
+// over TCP or its pty.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstring>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <arpa/inet.h>
 #include <poll.h>
-#include <string>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
+
+#include "support/SimProcess.h"
 
 namespace rt::sim::test {
 
 using namespace std::chrono_literals;
+using rt::test::kSimPty;
+using rt::test::kSimTcp;
+using rt::test::SimProcess;
 
 constexpr auto kWait = 5000ms;      // generous: the machine may be loaded
 constexpr auto kSilence = 300ms;    // how long "no answer" is waited for
@@ -51,97 +54,6 @@ std::string readUntil(int fd, std::chrono::milliseconds limit, Done done)
     }
     return bytes;
 }
-
-class SimProcess {
-public:
-    explicit SimProcess(std::vector<std::string> args)
-    {
-        int out[2];
-        if (::pipe(out) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlive a crashed test
-            ::dup2(out[1], 1);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> argv;
-            static char program[] = RT_SIM_PATH;
-            argv.push_back(program);
-            for (std::string& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(RT_SIM_PATH, argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        m_stdout = out[0];
-    }
-
-    ~SimProcess()
-    {
-        if (m_pid > 0 && !m_exited) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        if (m_stdout >= 0)
-            ::close(m_stdout);
-    }
-
-    // The next line of the simulator's stdout, without its LF ("" at end or time-out).
-    std::string line()
-    {
-        for (;;) {
-            const auto lf = m_pending.find('\n');
-            if (lf != std::string::npos) {
-                std::string text = m_pending.substr(0, lf);
-                m_pending.erase(0, lf + 1);
-                return text;
-            }
-            const std::string more = readUntil(m_stdout, kWait, [](const std::string& b) { return !b.empty(); });
-            if (more.empty())
-                return {};
-            m_pending += more;
-        }
-    }
-
-    // Port of a "tcp 127.0.0.1:PORT" line.
-    int tcpPort()
-    {
-        const std::string text = line();
-        const auto colon = text.rfind(':');
-        if (text.rfind("tcp ", 0) != 0 || colon == std::string::npos)
-            return -1;
-        return std::stoi(text.substr(colon + 1));
-    }
-
-    // Sends the signal and waits for the exit; returns the exit status or -1.
-    int stop(int signal = SIGTERM)
-    {
-        ::kill(m_pid, signal);
-        return waitExit();
-    }
-
-    int waitExit()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        int status = 0;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_exited = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_stdout = -1;
-    bool m_exited = false;
-    std::string m_pending;
-};
 
 // One open byte stream to the simulator (a TCP connection or the pty slave).
 class Wire {

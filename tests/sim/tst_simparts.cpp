@@ -2,14 +2,12 @@
 // text escapes of its files and the controller's answers without a wire.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "sim/Controller.h"
 #include "sim/Framing.h"
 #include "sim/ProgramMemory.h"
 #include "sim/SimOptions.h"
 #include "sim/TextEscape.h"
+#include "support/TestFiles.h"
 
 using namespace rt::sim;
 
@@ -175,8 +173,7 @@ TEST(SimTextEscape, RoundTripAndBadEscapes)
 
 TEST(SimProgramMemory, SavesAndLoadsEveryValue)
 {
-    const std::string path = std::filesystem::temp_directory_path() / ("rt-sim-memory-" + std::to_string(::getpid()));
-    std::filesystem::remove(path);
+    const std::string path = rt::test::tempPath("sim-memory");
     {
         ProgramMemory memory(path);
         std::string error;

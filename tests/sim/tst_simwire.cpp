@@ -1,15 +1,15 @@
 // The real simulator program, spoken to in raw bytes over TCP and its pty.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "sim/Framing.h"
 #include "sim/SimHarness.h"
+#include "support/TestFiles.h"
 
 using namespace rt::sim;
 using namespace rt::sim::test;
+using rt::test::fileText;
+using rt::test::TempFolder;
+using rt::test::writeText;
 
 namespace {
 
@@ -21,40 +21,21 @@ std::string term(int address, const std::string& command)
     return frameRequest(Framing::Terminal, address, command);
 }
 
-// A fresh folder per test for state and log files.
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/rt-sim-XXXXXX";
-        m_path = ::mkdtemp(pattern);
-    }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-std::string readText(const std::string& path)
+// Exit status of a simulator that ends by itself.
+int exitStatusOf(const std::vector<std::string>& arguments)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    SimProcess process;
+    return process.launch(arguments) ? process.waitExit() : -1;
 }
 
 // A simulator on a free loopback port with one connected client.
 struct TcpSim {
-    explicit TcpSim(std::vector<std::string> args)
-        : process([&] {
-              args.insert(args.begin(), {"--tcp", "127.0.0.1:0"});
-              return args;
-          }())
+    explicit TcpSim(const std::vector<std::string>& args)
     {
+        if (!process.start(args))
+            return;
         port = process.tcpPort();
-        if (port > 0)
-            wire = Wire::tcp(port);
+        wire = Wire::tcp(port);
     }
 
     // Sends a terminal frame to unit 1 and returns the whole answer frame.
@@ -147,19 +128,20 @@ TEST(SimWire, MinicomputerFramingOverTcp)
 
 TEST(SimWire, AnswersOnlyItsAddresses)
 {
-    TempDir dir;
+    TempFolder dir("sim");
     TcpSim sim({"--address", "0", "--address", "12", "--log", dir.file("cmds.log")});
     sim.wire.send(term(1, "GP"));
     EXPECT_EQ(sim.wire.receiveFor(kSilence), "");
     EXPECT_EQ(sim.ask("GP", 12), "*12GP DB104AE8\r\n");
     EXPECT_EQ(sim.ask("LO", 0), "*00LO\r\n");
-    EXPECT_EQ(readText(dir.file("cmds.log")), "GP\nLO\n");
+    EXPECT_EQ(fileText(dir.file("cmds.log")), "GP\nLO\n");
 }
 
 TEST(SimWire, PtyWithBothFramingsAndReopening)
 {
-    SimProcess process({"--pty", "--tcp", "127.0.0.1:0", "--pty-protocol", "minicomputer"});
-    const std::string path = process.line();
+    SimProcess process;
+    ASSERT_TRUE(process.start({"--pty-protocol", "minicomputer"}, kSimPty | kSimTcp)) << process.error();
+    const std::string path = process.ptyPath();
     ASSERT_EQ(path.rfind("/dev/", 0), 0u) << path;
     const int port = process.tcpPort();
     ASSERT_GT(port, 0);
@@ -180,8 +162,9 @@ TEST(SimWire, PtyWithBothFramingsAndReopening)
 
 TEST(SimWire, PtyTerminalFraming)
 {
-    SimProcess process({"--pty"});
-    Wire pty = Wire::pty(process.line());
+    SimProcess process;
+    ASSERT_TRUE(process.start({}, kSimPty)) << process.error();
+    Wire pty = Wire::pty(process.ptyPath());
     ASSERT_TRUE(pty.isOpen());
     pty.send(term(1, "GP"));
     EXPECT_EQ(pty.receiveThrough("\n"), "*01GP DB104AE8\r\n");
@@ -190,12 +173,9 @@ TEST(SimWire, PtyTerminalFraming)
 
 TEST(SimWire, StatePersistsAcrossRuns)
 {
-    TempDir dir;
+    TempFolder dir("sim");
     const std::string state = dir.file("state.txt");
-    {
-        std::ofstream out(state);
-        out << "# seeded\nvalue SY 111 \nvalue CF 121 Rack\\x09 7\nlevel SY 165 3\n";
-    }
+    ASSERT_TRUE(writeText(state, "# seeded\nvalue SY 111 \nvalue CF 121 Rack\\x09 7\nlevel SY 165 3\n"));
     {
         TcpSim sim({"--state", state});
         EXPECT_EQ(sim.ask("PV SY 111"), "*01PV SY 111 \r\n");
@@ -204,7 +184,7 @@ TEST(SimWire, StatePersistsAcrossRuns)
         EXPECT_EQ(sim.ask("PC 12 999 A\\B"), "*01PC 12 999 A\\B\r\n");
         EXPECT_EQ(sim.ask("XC 01 101 2"), "*01XC 01 101 2\r\n");
         // Saved on the change itself, before any orderly end.
-        const std::string saved = readText(state);
+        const std::string saved = fileText(state);
         EXPECT_NE(saved.find("value 12 999 A\\\\B\n"), std::string::npos) << saved;
         EXPECT_NE(saved.find("level 01 101 2\n"), std::string::npos) << saved;
         EXPECT_NE(saved.find("value CF 121 Rack\\x09 7\n"), std::string::npos) << saved;
@@ -217,13 +197,9 @@ TEST(SimWire, StatePersistsAcrossRuns)
 
 TEST(SimWire, MalformedStateFileStopsTheStart)
 {
-    TempDir dir;
-    {
-        std::ofstream out(dir.file("state.txt"));
-        out << "value SY\n";
-    }
-    SimProcess process({"--tcp", "127.0.0.1:0", "--state", dir.file("state.txt")});
-    EXPECT_EQ(process.waitExit(), 1);
+    TempFolder dir("sim");
+    ASSERT_TRUE(writeText(dir.file("state.txt"), "value SY\n"));
+    EXPECT_EQ(exitStatusOf({"--tcp", "127.0.0.1:0", "--state", dir.file("state.txt")}), 1);
 }
 
 TEST(SimWire, EventAndAuditLogsWalkedAsTheHostDoes)
@@ -303,11 +279,8 @@ TEST(SimWire, PrintTransactionSendsReportAfterAnswer)
 
 TEST(SimWire, StatusFlagsFollowTheScript)
 {
-    TempDir dir;
-    {
-        std::ofstream script(dir.file("flags.txt"));
-        script << "# flags\n\nPC=1#2\nPC=0#3\nI4=1#3\n";
-    }
+    TempFolder dir("sim");
+    ASSERT_TRUE(writeText(dir.file("flags.txt"), "# flags\n\nPC=1#2\nPC=0#3\nI4=1#3\n"));
     TcpSim sim({"--flag", "AU=1", "--flag", "tp=1", "--flags-script", dir.file("flags.txt")});
     EXPECT_EQ(sim.ask("EQ"), "*011800" "00\r\n");
     EXPECT_EQ(sim.ask("EQ"), "*0118" "0800\r\n");
@@ -395,13 +368,13 @@ TEST(SimWire, TerminatorFaults)
 
 TEST(SimWire, DropAfterStopsAnsweringButKeepsLogging)
 {
-    TempDir dir;
+    TempFolder dir("sim");
     TcpSim sim({"--drop-after", "2", "--log", dir.file("log.txt")});
     EXPECT_EQ(sim.ask("GP"), "*01GP DB104AE8\r\n");
     EXPECT_EQ(sim.ask("LO"), "*01LO\r\n");
     sim.wire.send(term(1, "PC SY 111 5"));
     EXPECT_EQ(sim.wire.receiveFor(kSilence), "");
-    EXPECT_EQ(readText(dir.file("log.txt")), "GP\nLO\nPC SY 111 5\n");
+    EXPECT_EQ(fileText(dir.file("log.txt")), "GP\nLO\nPC SY 111 5\n");
 }
 
 TEST(SimWire, LatencyDelaysTheAnswer)
@@ -426,13 +399,13 @@ TEST(SimWire, BaudPacesTheOutput)
 
 TEST(SimWire, LogRecordsEveryCommandAtOnce)
 {
-    TempDir dir;
+    TempFolder dir("sim");
     TcpSim sim({"--log", dir.file("log.txt"), "--protocol", "minicomputer"});
     for (const std::string command : {"PV SY 111", "PC SY 111 a\nb", "EQ"}) {
         sim.wire.send(frameRequest(Framing::Minicomputer, 1, command));
         sim.wire.receiveThrough(kEtx, 2);
     }
-    EXPECT_EQ(readText(dir.file("log.txt")), "PV SY 111\nPC SY 111 a\\x0Ab\nEQ\n");
+    EXPECT_EQ(fileText(dir.file("log.txt")), "PV SY 111\nPC SY 111 a\\x0Ab\nEQ\n");
 }
 
 TEST(SimWire, ServesClientsConcurrentlyAndOneAfterAnother)
@@ -456,9 +429,9 @@ TEST(SimWire, ServesClientsConcurrentlyAndOneAfterAnother)
 
 TEST(SimWire, RefusesNonLoopbackAndBadOptions)
 {
-    EXPECT_EQ(SimProcess({"--tcp", "0.0.0.0:0"}).waitExit(), 1);
-    EXPECT_EQ(SimProcess({"--bogus"}).waitExit(), 2);
-    EXPECT_EQ(SimProcess({"--address", "100"}).waitExit(), 2);
-    EXPECT_EQ(SimProcess({"--protocol", "serial"}).waitExit(), 2);
-    EXPECT_EQ(SimProcess({"--flag", "ZZ=1"}).waitExit(), 2);
+    EXPECT_EQ(exitStatusOf({"--tcp", "0.0.0.0:0"}), 1);
+    EXPECT_EQ(exitStatusOf({"--bogus"}), 2);
+    EXPECT_EQ(exitStatusOf({"--address", "100"}), 2);
+    EXPECT_EQ(exitStatusOf({"--protocol", "serial"}), 2);
+    EXPECT_EQ(exitStatusOf({"--flag", "ZZ=1"}), 2);
 }

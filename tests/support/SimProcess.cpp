@@ -16,9 +16,6 @@ namespace rt::test {
 
 namespace {
 
-// The simulator starts in well under a second; a loaded machine with sanitizers
-// may need much longer.
-constexpr int kStartTimeoutMs = 20000;
 constexpr int kStopTimeoutMs = 5000;
 
 [[noreturn]] void runChild(const std::string& path, const std::vector<std::string>& arguments, int outFd)
@@ -44,7 +41,7 @@ bool SimProcess::fail(const std::string& reason)
     return false;
 }
 
-bool SimProcess::start(const std::vector<std::string>& options, unsigned listeners)
+bool SimProcess::launch(const std::vector<std::string>& arguments)
 {
     stop();
     m_error.clear();
@@ -52,13 +49,6 @@ bool SimProcess::start(const std::vector<std::string>& options, unsigned listene
     m_ptyPath.clear();
     if (m_simPath.empty())
         return fail("the simulator was not built");
-    std::vector<std::string> arguments;
-    if (listeners & kSimTcp)
-        arguments.insert(arguments.end(), {"--tcp", "127.0.0.1:0"});
-    if (listeners & kSimPty)
-        arguments.push_back("--pty");
-    arguments.insert(arguments.end(), options.begin(), options.end());
-
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return fail("no pipe for the simulator's output");
@@ -69,13 +59,26 @@ bool SimProcess::start(const std::vector<std::string>& options, unsigned listene
     m_outFd = pipeFds[0];
     if (m_pid < 0)
         return fail("the simulator could not be started");
+    return true;
+}
+
+bool SimProcess::start(const std::vector<std::string>& options, unsigned listeners)
+{
+    std::vector<std::string> arguments;
+    if (listeners & kSimTcp)
+        arguments.insert(arguments.end(), {"--tcp", "127.0.0.1:0"});
+    if (listeners & kSimPty)
+        arguments.push_back("--pty");
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    if (!launch(arguments))
+        return false;
 
     std::string line;
-    if ((listeners & kSimPty) && (!readLine(line, kStartTimeoutMs) || line.rfind("/dev/", 0) != 0))
+    if ((listeners & kSimPty) && (!readLine(line) || line.rfind("/dev/", 0) != 0))
         return fail("the simulator did not name its pseudo-terminal: " + line);
     m_ptyPath = line;
     if (listeners & kSimTcp) {
-        if (!readLine(line, kStartTimeoutMs) || line.rfind("tcp ", 0) != 0)
+        if (!readLine(line) || line.rfind("tcp ", 0) != 0)
             return fail("the simulator did not name its TCP port: " + line);
         m_tcpPort = std::atoi(line.substr(line.rfind(':') + 1).c_str());
         if (m_tcpPort <= 0)
@@ -109,30 +112,51 @@ bool SimProcess::readLine(std::string& line, int timeoutMs)
     }
 }
 
-int SimProcess::stop()
+int SimProcess::reap(int timeoutMs)
 {
-    int result = -1;
-    if (m_pid > 0) {
-        ::kill(m_pid, SIGTERM);
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStopTimeoutMs);
-        pid_t done = 0;
-        while ((done = ::waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (done == 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, &status, 0);
-        } else if (done == m_pid && WIFEXITED(status)) {
-            result = WEXITSTATUS(status);
-        }
-        m_pid = -1;
-    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    pid_t done = 0;
+    while ((done = ::waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done == 0)
+        return -2;
+    m_pid = -1;
+    return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void SimProcess::closeOutput()
+{
     if (m_outFd >= 0) {
         ::close(m_outFd);
         m_outFd = -1;
     }
     m_pending.clear();
+}
+
+int SimProcess::stop(int signal)
+{
+    int result = -1;
+    if (m_pid > 0) {
+        ::kill(m_pid, signal);
+        result = reap(kStopTimeoutMs);
+        if (result == -2) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+            result = -1;
+        }
+    }
+    closeOutput();
     return result;
+}
+
+int SimProcess::waitExit(int timeoutMs)
+{
+    if (m_pid <= 0)
+        return -1;
+    const int result = reap(timeoutMs);
+    return result == -2 ? -1 : result;
 }
 
 } // namespace rt::test

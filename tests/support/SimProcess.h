@@ -1,6 +1,7 @@
 #pragma once
 // Runs rackpilot-sim as a child process for a test: on a free loopback TCP port
 // and/or a pseudo-terminal, with any of its options, and stops it again.
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ inline constexpr const char* kDefaultSimPath = "";
 
 enum SimListener : unsigned { kSimTcp = 1, kSimPty = 2 };
 
+// The simulator starts in well under a second; a loaded machine with sanitizers
+// may need much longer.
+inline constexpr int kSimStartTimeoutMs = 20000;
+
 class SimProcess {
 public:
     explicit SimProcess(std::string simPath = kDefaultSimPath) : m_simPath(std::move(simPath)) {}
@@ -27,9 +32,16 @@ public:
     // port it picks, a pseudo-terminal) and the extra options, and waits until it
     // has told where it listens. False with error() when it did not.
     bool start(const std::vector<std::string>& options = {}, unsigned listeners = kSimTcp);
-    // Ends it (SIGTERM, then SIGKILL when it lingers); returns its exit status,
-    // or -1 when it was not running or was killed.
-    int stop();
+    // Starts it with exactly these arguments and waits for nothing.
+    bool launch(const std::vector<std::string>& arguments);
+    // Ends it (the signal, then SIGKILL when it lingers); returns its exit
+    // status, or -1 when it was not running or was killed.
+    int stop(int signal = SIGTERM);
+    // Waits for it to end by itself; its exit status, or -1 when it did not end
+    // in time (it is left running) or was not running.
+    int waitExit(int timeoutMs = kSimStartTimeoutMs);
+    // The next line it printed, without the LF; false at its end or after the time.
+    bool readLine(std::string& line, int timeoutMs = kSimStartTimeoutMs);
 
     bool running() const { return m_pid > 0; }
     int tcpPort() const { return m_tcpPort; }
@@ -37,8 +49,11 @@ public:
     const std::string& error() const { return m_error; }
 
 private:
-    bool readLine(std::string& line, int timeoutMs);
     bool fail(const std::string& reason);
+    // Waits up to the time for its end; its status, -1 when it ended otherwise,
+    // -2 when it still runs.
+    int reap(int timeoutMs);
+    void closeOutput();
 
     std::string m_simPath;
     pid_t m_pid = -1;

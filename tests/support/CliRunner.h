@@ -1,0 +1,21 @@
+#pragma once
+// Runs rigtender-cli as a program, without a shell in between, and keeps what
+// it printed and how it ended.
+#include <string>
+#include <vector>
+
+namespace rt::test {
+
+struct CliRun {
+    int exitCode = -1;  // -1: it could not be started or did not exit by itself
+    std::string out;    // standard output
+    std::string err;    // standard error
+
+    std::vector<std::string> outLines() const;
+    std::vector<std::string> errLines() const;
+};
+
+// Runs the program with these arguments and waits for it to end.
+CliRun runCli(const std::vector<std::string>& arguments);
+
+} // namespace rt::test
