@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "comm/FirmwareRevision.h"
+#include "config/CrigTenderDoc.h"
 #include "transfer/CPingThread.h"
 #include "transfer/FirmwareSettings.h"
 #include "transfer/UpdateCheck.h"
@@ -14,7 +15,6 @@
 #include "ui/CFirmwareWizard.h"
 #include "ui/QtText.h"
 #include "ui/RigTenderApp.h"
-#include "config/CrigTenderDoc.h"
 
 namespace rt::ui {
 namespace {
