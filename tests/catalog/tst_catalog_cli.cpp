@@ -1,39 +1,14 @@
 // The "catalog" and "folders" commands of rigtender-cli, run as a program.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "support/CliRunner.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::vector<std::string> lines;
-};
-
-CliRun runCli(const std::string& arguments)
-{
-    CliRun run;
-    const std::string command = std::string("'") + RT_CLI_PATH + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::string line;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        line += buffer;
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-            run.lines.push_back(line);
-            line.clear();
-        }
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using rt::test::runCli;
 
 bool contains(const std::vector<std::string>& lines, const std::string& line)
 {
@@ -48,11 +23,12 @@ bool contains(const std::vector<std::string>& lines, const std::string& line)
 
 TEST(CatalogCommand, OneLinePerDescriptorInKeyOrder)
 {
-    const CliRun run = runCli("catalog");
+    const rt::test::CliRun run = runCli({"catalog"});
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 624u);
-    EXPECT_EQ(run.lines.front(), "0x00030000\t101 Date{O}\t0\t15.15\t0\t15\t-1\t1\t0\t1");
-    EXPECT_EQ(run.lines.back(), "0x091E0000\tSet Digital Output Value\t9\t1.0\t0\t1\t-1\t9\t2\t0");
+    const std::vector<std::string> lines = run.outLines();
+    ASSERT_EQ(lines.size(), 624u);
+    EXPECT_EQ(lines.front(), "0x00030000\t101 Date{O}\t0\t15.15\t0\t15\t-1\t1\t0\t1");
+    EXPECT_EQ(lines.back(), "0x091E0000\tSet Digital Output Value\t9\t1.0\t0\t1\t-1\t9\t2\t0");
     const char* const expected[] = {
         "0x06010000\t201 Input 1 (DC)\t6\t2.2\t0\t16\t137\t1\t0\t1",
         "0x06060000\t611 Communications Alarm\t6\t3.0\t0\t255\t-1\t1\t0\t1",
@@ -65,18 +41,19 @@ TEST(CatalogCommand, OneLinePerDescriptorInKeyOrder)
         "0x09180E00\tCM: Communications Alarm\t9\t1.0\t0\t1\t-1\t1\t0\t1",
     };
     for (const char* line : expected)
-        EXPECT_TRUE(contains(run.lines, line)) << line;
-    for (std::size_t i = 1; i < run.lines.size(); ++i)
-        EXPECT_LT(std::stoul(run.lines[i - 1].substr(2, 8), nullptr, 16), std::stoul(run.lines[i].substr(2, 8), nullptr, 16));
+        EXPECT_TRUE(contains(lines, line)) << line;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_LT(std::stoul(lines[i - 1].substr(2, 8), nullptr, 16), std::stoul(lines[i].substr(2, 8), nullptr, 16));
 }
 
 TEST(FoldersCommand, OneLinePerEntryInChainOrder)
 {
-    const CliRun run = runCli("folders");
+    const rt::test::CliRun run = runCli({"folders"});
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 378u);
-    EXPECT_EQ(run.lines.front(), "1\t0\t0\tCF\t101\t101 Pulse Output Function");
-    EXPECT_EQ(run.lines.back(), "14\t11\t9\t12\t018\t018 Add Injector 4 Rate");
+    const std::vector<std::string> lines = run.outLines();
+    ASSERT_EQ(lines.size(), 378u);
+    EXPECT_EQ(lines.front(), "1\t0\t0\tCF\t101\t101 Pulse Output Function");
+    EXPECT_EQ(lines.back(), "14\t11\t9\t12\t018\t018 Add Injector 4 Rate");
     const char* const expected[] = {
         "5\t0\t0\tSY\t101\t101 Date{O}",
         "5\t0\t28\tSY\t165\t165 Level for Diagnostics Dir.",
@@ -84,11 +61,11 @@ TEST(FoldersCommand, OneLinePerEntryInChainOrder)
         "14\t6\t1\t07\t002\t002 Recipe Name",
     };
     for (const char* line : expected)
-        EXPECT_TRUE(contains(run.lines, line)) << line;
+        EXPECT_TRUE(contains(lines, line)) << line;
 }
 
 TEST(CatalogCommands, RefuseArguments)
 {
-    EXPECT_EQ(runCli("catalog extra").exitCode, 2);
-    EXPECT_EQ(runCli("folders extra").exitCode, 2);
+    EXPECT_EQ(runCli({"catalog", "extra"}).exitCode, 2);
+    EXPECT_EQ(runCli({"folders", "extra"}).exitCode, 2);
 }

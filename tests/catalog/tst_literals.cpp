@@ -2,15 +2,13 @@
 // translations and the "literals" command.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "catalog/DisplayLiterals.h"
 #include "catalog/LiteralRevisions.h"
 #include "catalog/TextSlots.h"
+#include "support/CliRunner.h"
 
 namespace rt::catalog {
 namespace {
@@ -256,45 +254,15 @@ TEST(LiteralRevisions, EmptyTextsGrowOnlyAtTheirEnd)
 }
 
 #ifdef RT_CLI_PATH
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-CliRun runCli(const std::string& arguments)
-{
-    CliRun run;
-    const std::string command = std::string("'") + RT_CLI_PATH + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), got);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::vector<std::string> splitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
+using test::runCli;
 
 TEST(LiteralsCommand, PrintsEverySlot)
 {
-    const CliRun run = runCli("literals");
+    const test::CliRun run = runCli({"literals"});
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.out.empty());
     EXPECT_EQ(run.out.back(), '\n');
-    const std::vector<std::string> lines = splitLines(run.out);
+    const std::vector<std::string> lines = run.outLines();
     ASSERT_EQ(lines.size(), 1624u);
     for (const SlotCase& check : kSpotChecks)
         EXPECT_EQ(lines[static_cast<std::size_t>(check.slot)], std::to_string(check.slot) + "\t" + check.text);
@@ -302,13 +270,13 @@ TEST(LiteralsCommand, PrintsEverySlot)
 
 TEST(LiteralsCommand, OneSlotAndBadArguments)
 {
-    const CliRun one = runCli("literals --slot 1607");
+    const test::CliRun one = runCli({"literals", "--slot", "1607"});
     EXPECT_EQ(one.exitCode, 0);
     EXPECT_EQ(one.out, "1607\tModbus on comm \n");
-    EXPECT_EQ(runCli("literals --slot 1624").exitCode, 2);
-    EXPECT_EQ(runCli("literals --slot x").exitCode, 2);
-    EXPECT_EQ(runCli("literals extra").exitCode, 2);
-    EXPECT_EQ(runCli("literals --slot 1624").out, "");
+    EXPECT_EQ(runCli({"literals", "--slot", "1624"}).exitCode, 2);
+    EXPECT_EQ(runCli({"literals", "--slot", "x"}).exitCode, 2);
+    EXPECT_EQ(runCli({"literals", "extra"}).exitCode, 2);
+    EXPECT_EQ(runCli({"literals", "--slot", "1624"}).out, "");
 }
 #endif
 

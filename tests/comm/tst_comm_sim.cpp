@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "comm/CMinicomputerProtocol.h"
 #include "comm/CSerialLink.h"
@@ -15,12 +13,15 @@
 #include "comm/SerialPortTable.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
+#include "support/TestFiles.h"
 
 namespace rt {
 namespace {
 
 using test::FakePlatform;
+using test::fileLines;
 using test::SimProcess;
+using test::tempPath;
 
 constexpr std::uint32_t kLoopback = 0x7F000001u;
 
@@ -38,20 +39,6 @@ const Setup kSetups[] = {
     {Transport::Pty, false, "PtyTerminal"},
     {Transport::Pty, true, "PtyMinicomputer"},
 };
-
-std::string tempPath(const std::string& name)
-{
-    return ::testing::TempDir() + "comm_" + name + "_" + std::to_string(::getpid());
-}
-
-std::vector<std::string> fileLines(const std::string& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Starts the simulator for one setup and builds protocol objects on it.
 class SimBench {

@@ -1,51 +1,21 @@
 // rigtender-cli new, read, get, set and dump against the real simulator.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "config/MlFile.h"
+#include "support/CliRunner.h"
 #include "tst_transfer_bench.h"
 #include "util/AtomicFile.h"
 
 namespace rt {
 namespace {
 
-using test::benchPath;
+using test::CliRun;
 using test::countOf;
 using test::countStarting;
+using test::runCli;
 using test::TransferBench;
 
-struct CliResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 #ifdef RT_CLI_PATH
-CliResult runCli(const std::string& arguments)
-{
-    const std::string out = benchPath("out.txt");
-    const std::string err = benchPath("err.txt");
-    const std::string command = std::string("'") + RT_CLI_PATH + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-    ::unlink(out.c_str());
-    ::unlink(err.c_str());
-    return result;
-}
-
 class DocumentCli : public ::testing::Test {
 protected:
     void TearDown() override
@@ -55,7 +25,7 @@ protected:
     }
     std::string file(const std::string& name)
     {
-        m_files.push_back(benchPath(name));
+        m_files.push_back(test::tempPath(name));
         return m_files.back();
     }
 
@@ -68,9 +38,9 @@ TEST_F(DocumentCli, NewWritesTheLinkItNamesWithoutContactingAnything)
     const std::string plain = file("plain.ml");
     const std::string tcp = file("tcp.ml");
     const std::string com = file("com.ml");
-    EXPECT_EQ(runCli("new " + plain).exitCode, 0);
-    EXPECT_EQ(runCli("new " + tcp + " --tcp 10.1.2.3").exitCode, 0);
-    EXPECT_EQ(runCli("new " + com + " --com 4 --address 17").exitCode, 0);
+    EXPECT_EQ(runCli({"new", plain}).exitCode, 0);
+    EXPECT_EQ(runCli({"new", tcp, "--tcp", "10.1.2.3"}).exitCode, 0);
+    EXPECT_EQ(runCli({"new", com, "--com", "4", "--address", "17"}).exitCode, 0);
     const struct {
         std::string path;
         std::uint32_t port;
@@ -84,10 +54,14 @@ TEST_F(DocumentCli, NewWritesTheLinkItNamesWithoutContactingAnything)
         EXPECT_EQ(bytes[98] | bytes[99] << 8 | bytes[100] << 16 | static_cast<std::uint32_t>(bytes[101]) << 24,
                   c.address);
     }
-    for (const char* bad : {" --tcp 10.1.2.3:99", " --com 100", " --tcp 1.2.3.4 --com 2", " --tcp 1.2.3.4 --address 3",
-                            ""}) {
-        const std::string target = std::string(bad).empty() ? "" : file("bad.ml");
-        EXPECT_EQ(runCli("new" + (target.empty() ? "" : " " + target) + bad).exitCode, 2) << bad;
+    using Words = std::vector<std::string>;
+    for (const Words& bad : {Words{"--tcp", "10.1.2.3:99"}, Words{"--com", "100"}, Words{"--tcp", "1.2.3.4", "--com", "2"},
+                             Words{"--tcp", "1.2.3.4", "--address", "3"}, Words{}}) {
+        Words words{"new"};
+        if (!bad.empty())
+            words.push_back(file("bad.ml"));
+        words.insert(words.end(), bad.begin(), bad.end());
+        EXPECT_EQ(runCli(words).exitCode, 2) << ::testing::PrintToString(bad);
     }
 }
 
@@ -95,35 +69,35 @@ TEST_F(DocumentCli, ReadGetSetAndDumpAgainstTheSimulator)
 {
     TransferBench bench({}, "value SY 502 123.4\nlevel SY 502 3\nvalue CF 103 2\nvalue 04 002 BIODIESEL\n");
     ASSERT_TRUE(bench.started()) << bench.sim.error();
-    const std::string link = "--tcp 127.0.0.1:" + std::to_string(bench.sim.tcpPort());
+    const std::string address = "127.0.0.1:" + std::to_string(bench.sim.tcpPort());
     const std::string all = file("all.ml");
 
-    const CliResult read = runCli("read " + link + " --all -o " + all);
+    const CliRun read = runCli({"read", "--tcp", address, "--all", "-o", all});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     EXPECT_EQ(countStarting(bench.wire(), "PV "), bench.document->entryCount() + 1);
 
-    EXPECT_EQ(runCli("get " + all + " SY 502").out, "0123.4\n");
-    EXPECT_EQ(runCli("get " + all + " CF 103").out, "2 GST\n");
-    EXPECT_EQ(runCli("get " + all + " 04 002").out, "BIODIESEL\n");
-    EXPECT_EQ(runCli("get " + all + " SY 999").exitCode, 2);
+    EXPECT_EQ(runCli({"get", all, "SY", "502"}).out, "0123.4\n");
+    EXPECT_EQ(runCli({"get", all, "CF", "103"}).out, "2 GST\n");
+    EXPECT_EQ(runCli({"get", all, "04", "002"}).out, "BIODIESEL\n");
+    EXPECT_EQ(runCli({"get", all, "SY", "999"}).exitCode, 2);
 
-    const CliResult refused = runCli("set " + all + " CF 103 5");
+    const CliRun refused = runCli({"set", all, "CF", "103", "5"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, "Please enter a number between 0 and 4.\n");
-    const CliResult tooLong = runCli("set " + all + " SY 112 ABCD");
+    const CliRun tooLong = runCli({"set", all, "SY", "112", "ABCD"});
     EXPECT_EQ(tooLong.err, "Please enter no more than 3 characters.\n");
-    const CliResult readOnly = runCli("set " + all + " SY 101 01/01/25");
+    const CliRun readOnly = runCli({"set", all, "SY", "101", "01/01/25"});
     EXPECT_EQ(readOnly.exitCode, 1);
     EXPECT_EQ(readOnly.err,
               "You can only read this program code.\nUse the SD command in Terminal Emulator to set time/date.\n");
-    EXPECT_EQ(runCli("set " + all + " SY 164 2 --level 2").exitCode, 2) << "164 has no level";
-    ASSERT_EQ(runCli("set " + all + " SY 502 88.5 --level 2").exitCode, 0);
-    ASSERT_EQ(runCli("set " + all + " SY 721 192.168.0.1").exitCode, 0);
-    EXPECT_EQ(runCli("get " + all + " SY 502").out, "0088.5\n");
-    EXPECT_EQ(runCli("get " + all + " SY 721").out, "3232235521\n");
+    EXPECT_EQ(runCli({"set", all, "SY", "164", "2", "--level", "2"}).exitCode, 2) << "164 has no level";
+    ASSERT_EQ(runCli({"set", all, "SY", "502", "88.5", "--level", "2"}).exitCode, 0);
+    ASSERT_EQ(runCli({"set", all, "SY", "721", "192.168.0.1"}).exitCode, 0);
+    EXPECT_EQ(runCli({"get", all, "SY", "502"}).out, "0088.5\n");
+    EXPECT_EQ(runCli({"get", all, "SY", "721"}).out, "3232235521\n");
 
     const std::size_t before = bench.wire().size();
-    const CliResult dump = runCli("dump " + all + " " + link + " --folder 9");
+    const CliRun dump = runCli({"dump", all, "--tcp", address, "--folder", "9"});
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     const auto wire = bench.wire();
     const std::vector<std::string> sent(wire.begin() + static_cast<std::ptrdiff_t>(before), wire.end());
@@ -141,16 +115,16 @@ TEST_F(DocumentCli, ReadIntoACopyKeepsTheFilesOtherValues)
     ASSERT_TRUE(bench.started()) << bench.sim.error();
     const std::string base = file("base.ml");
     const std::string out = file("out.ml");
-    ASSERT_EQ(runCli("new " + base + " --tcp 127.0.0.1").exitCode, 0);
-    ASSERT_EQ(runCli("set " + base + " CF 104 1500").exitCode, 0);
+    ASSERT_EQ(runCli({"new", base, "--tcp", "127.0.0.1"}).exitCode, 0);
+    ASSERT_EQ(runCli({"set", base, "CF", "104", "1500"}).exitCode, 0);
 
     // The file names TCP port 7734; the port given here reaches the connection for this run.
-    const CliResult read
-        = runCli("read --tcp 127.0.0.1:" + std::to_string(bench.sim.tcpPort()) + " --folder 9 --into " + base + " -o " + out);
+    const CliRun read = runCli({"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--folder", "9",
+                                "--into", base, "-o", out});
     ASSERT_EQ(read.exitCode, 0) << read.err;
-    EXPECT_EQ(runCli("get " + out + " CF 104").out, "1500\n");
-    EXPECT_EQ(runCli("get " + out + " SY 502").out, "0005.0\n");
-    EXPECT_EQ(runCli("get " + base + " SY 502").out, "\n") << "the input file is left alone";
+    EXPECT_EQ(runCli({"get", out, "CF", "104"}).out, "1500\n");
+    EXPECT_EQ(runCli({"get", out, "SY", "502"}).out, "0005.0\n");
+    EXPECT_EQ(runCli({"get", base, "SY", "502"}).out, "\n") << "the input file is left alone";
 }
 
 TEST_F(DocumentCli, OnErrorAnswersTheAbortRetryIgnoreQuestion)
@@ -167,13 +141,14 @@ TEST_F(DocumentCli, OnErrorAnswersTheAbortRetryIgnoreQuestion)
         TransferBench bench({"--drop-after", c.answered});
         ASSERT_TRUE(bench.started()) << bench.sim.error();
         const std::string out = file("dropped.ml");
-        const CliResult result = runCli("read --tcp 127.0.0.1:" + std::to_string(bench.sim.tcpPort())
-                                        + " --folder 2 -o " + out + " --on-error " + c.answer);
+        const CliRun result = runCli({"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--folder",
+                                      "2", "-o", out, "--on-error", c.answer});
         EXPECT_EQ(result.exitCode, c.exitCode) << c.answer << result.err;
         EXPECT_EQ(bench.wire().back(), std::string("XV ") + c.lastCode) << c.answer;
         EXPECT_NE(result.err.find("Timeout waiting for response"), std::string::npos) << c.answer;
         // What was read before the controller went away is saved either way.
-        EXPECT_EQ(runCli("get " + out + " " + c.lastCode).out, "0 NA\n") << c.answer;
+        const std::string lastCode = c.lastCode;  // folder and number
+        EXPECT_EQ(runCli({"get", out, lastCode.substr(0, 2), lastCode.substr(3)}).out, "0 NA\n") << c.answer;
     }
 }
 
@@ -182,9 +157,9 @@ TEST_F(DocumentCli, DumpNeedsProgramModeAccess)
     TransferBench bench({"--read-only"});
     ASSERT_TRUE(bench.started()) << bench.sim.error();
     const std::string doc = file("ro.ml");
-    ASSERT_EQ(runCli("new " + doc).exitCode, 0);
-    ASSERT_EQ(runCli("set " + doc + " SY 502 5").exitCode, 0);
-    const CliResult dump = runCli("dump " + doc + " --tcp 127.0.0.1:" + std::to_string(bench.sim.tcpPort()) + " --all");
+    ASSERT_EQ(runCli({"new", doc}).exitCode, 0);
+    ASSERT_EQ(runCli({"set", doc, "SY", "502", "5"}).exitCode, 0);
+    const CliRun dump = runCli({"dump", doc, "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--all"});
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_NE(dump.err.find("without program-mode access"), std::string::npos) << dump.err;
     EXPECT_EQ(countStarting(bench.wire(), "PC SY 502"), 0);
@@ -193,8 +168,8 @@ TEST_F(DocumentCli, DumpNeedsProgramModeAccess)
 TEST_F(DocumentCli, AFileThatIsNotADocumentIsRefused)
 {
     const std::string junk = file("junk.ml");
-    test::writeText(junk, std::string(200, 'j'));
-    const CliResult result = runCli("get " + junk + " SY 502");
+    ASSERT_TRUE(test::writeText(junk, std::string(200, 'j')));
+    const CliRun result = runCli({"get", junk, "SY", "502"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "Unexpected file format.\n");
 }

@@ -4,62 +4,32 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "config/CrigTenderDoc.h"
+#include "support/CliRunner.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
+#include "support/TestFiles.h"
 #include "util/Format.h"
 
 namespace rt {
 namespace {
 
 using Lines = std::vector<std::string>;
+using test::fileLines;
+using test::tempPath;
 
+// What a run of the program printed, in lines.
 struct CliRun {
     int exitCode = -1;
     Lines out;  // standard output
     Lines err;  // standard error
 };
 
-std::string tempPath(const std::string& name)
+CliRun runCli(const Lines& arguments)
 {
-    return ::testing::TempDir() + "listing_cli_" + std::to_string(::getpid()) + "_" + name;
-}
-
-Lines fileLines(const std::string& path)
-{
-    std::ifstream in(path);
-    Lines lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// Runs the program with the arguments (already quoted for the shell).
-CliRun runCli(const std::string& arguments)
-{
-    const std::string errPath = tempPath("stderr");
-    const std::string command = std::string("'") + RT_CLI_PATH + "' " + arguments + " 2>'" + errPath + "'";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::string text;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        text += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        run.out.push_back(line);
-    run.err = fileLines(errPath);
-    std::remove(errPath.c_str());
-    return run;
+    const test::CliRun run = test::runCli(arguments);
+    return {run.exitCode, run.outLines(), run.errLines()};
 }
 
 std::string codeLine(const char* description, const char* value)
@@ -92,14 +62,18 @@ protected:
         document.SetSecurityLevel(*entry, level);
     }
 
-    CliRun list(const std::string& options) { return runCli("list '" + m_path + "' " + options); }
+    CliRun list(Lines options)
+    {
+        options.insert(options.begin(), {"list", m_path});
+        return runCli(options);
+    }
 
     std::string m_path = tempPath("doc.ml");
 };
 
 TEST_F(ListCommand, OneFolderWithLevels)
 {
-    const CliRun run = list("--folder 2 --show-levels");
+    const CliRun run = list({"--folder", "2", "--show-levels"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, (Lines{"Digital Inputs Directory", codeLine("201 Input 1 (DC)", "5 Remote Start") + "    3",
                               codeLine("202 Input 2 (DC)", "1 Security") + "    2",
@@ -109,7 +83,7 @@ TEST_F(ListCommand, OneFolderWithLevels)
 
 TEST_F(ListCommand, EveryFolderWithoutTitleOrGaps)
 {
-    const CliRun run = list("");
+    const CliRun run = list({});
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.out.size(), 24u + 268u - 10u + 120u);
     EXPECT_EQ(run.out[0], "Pulse Outputs Directory");
@@ -121,13 +95,13 @@ TEST_F(ListCommand, EveryFolderWithoutTitleOrGaps)
 
 TEST_F(ListCommand, SuppressBelowAndRecipeSelection)
 {
-    const CliRun run = list("--suppress-below 2 --folder 0");
+    const CliRun run = list({"--suppress-below", "2", "--folder", "0"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, (Lines{"Pulse Outputs Directory", "Digital Inputs Directory",
                               codeLine("201 Input 1 (DC)", "5 Remote Start"), "Digital Outputs Directory",
                               "Analog Inputs Directory"}));
 
-    const CliRun recipes = list("--folder 13 --suppress-below=1");
+    const CliRun recipes = list({"--folder", "13", "--suppress-below=1"});
     EXPECT_EQ(recipes.exitCode, 0);
     ASSERT_EQ(recipes.out.size(), 12u);
     EXPECT_EQ(recipes.out[0], "Recipe 1 Directory");
@@ -137,20 +111,21 @@ TEST_F(ListCommand, SuppressBelowAndRecipeSelection)
 TEST_F(ListCommand, BadArguments)
 {
     struct Case {
-        std::string arguments;
+        Lines arguments;
         int exitCode;
     };
     const Case cases[] = {
-        {"list '" + m_path + "' --suppress-below 3", 2},
-        {"list '" + m_path + "' --folder 26", 2},
-        {"list", 2},
-        {"list '" + tempPath("missing.ml") + "'", 1},
+        {{"list", m_path, "--suppress-below", "3"}, 2},
+        {{"list", m_path, "--folder", "26"}, 2},
+        {{"list"}, 2},
+        {{"list", tempPath("missing.ml")}, 1},
     };
     for (const Case& c : cases) {
         const CliRun run = runCli(c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
-        EXPECT_TRUE(run.out.empty()) << c.arguments;
-        EXPECT_FALSE(run.err.empty()) << c.arguments;
+        const std::string words = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << words;
+        EXPECT_TRUE(run.out.empty()) << words;
+        EXPECT_FALSE(run.err.empty()) << words;
     }
 }
 
@@ -166,9 +141,10 @@ protected:
 
     CliRun log(const std::string& kind)
     {
-        return runCli("log " + kind + " --tcp 127.0.0.1:" + std::to_string(m_sim.tcpPort()) + " -o '" + m_output +
-                      "'");
+        return runCli({"log", kind, "--tcp", link(), "-o", m_output});
     }
+
+    std::string link() const { return "127.0.0.1:" + std::to_string(m_sim.tcpPort()); }
 
     test::SimProcess m_sim;
     std::string m_output = tempPath("log.txt");
@@ -206,12 +182,11 @@ TEST_F(LogCommand, RejectedNewestNumberFails)
 TEST_F(LogCommand, BadArguments)
 {
     ASSERT_TRUE(start({})) << m_sim.error();
-    const std::string link = " --tcp 127.0.0.1:" + std::to_string(m_sim.tcpPort());
-    for (const std::string& arguments :
-         {"log bogus" + link + " -o '" + m_output + "'", "log event" + link, "log event -o '" + m_output + "'"}) {
+    for (const Lines& arguments : {Lines{"log", "bogus", "--tcp", link(), "-o", m_output},
+                                   Lines{"log", "event", "--tcp", link()}, Lines{"log", "event", "-o", m_output}}) {
         const CliRun run = runCli(arguments);
-        EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_FALSE(run.err.empty()) << arguments;
+        EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
+        EXPECT_FALSE(run.err.empty()) << ::testing::PrintToString(arguments);
     }
     EXPECT_FALSE(std::ifstream(m_output).good());
 }

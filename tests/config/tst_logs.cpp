@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,35 +17,18 @@
 #include "config/LogRetrieval.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
+#include "support/TestFiles.h"
 
 namespace rt {
 namespace {
 
 using test::FakePlatform;
+using test::fileLines;
+using test::fileText;
 using test::SimProcess;
+using test::tempPath;
+using test::writeText;
 using Lines = std::vector<std::string>;
-
-std::string tempPath(const std::string& name)
-{
-    return ::testing::TempDir() + "logs_" + std::to_string(::getpid()) + "_" + name;
-}
-
-Lines fileLines(const std::string& path)
-{
-    std::ifstream in(path);
-    Lines lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A simulator with a command log, a protocol object on it, and the fakes; the
 // save dialog answers with `output`.
@@ -276,7 +257,7 @@ TEST(LogRetrieval, NewestNumberZeroWritesNothing)
         LogBench bench("zero", c.options);
         START_BENCH(bench);
         // A file left from before is emptied.
-        std::ofstream(bench.output) << "old contents\n";
+        ASSERT_TRUE(writeText(bench.output, "old contents\n"));
         EXPECT_EQ(bench.retrieve(c.kind), LogOutcome::Written);
         EXPECT_TRUE(std::filesystem::exists(bench.output));
         EXPECT_EQ(fileText(bench.output), "");
@@ -343,7 +324,7 @@ TEST(LogRetrieval, FileAnotherWriterHoldsIsLeftAlone)
 {
     LogBench bench("locked", {});
     START_BENCH(bench);
-    std::ofstream(bench.output) << "being written\n";
+    ASSERT_TRUE(writeText(bench.output, "being written\n"));
     const int fd = ::open(bench.output.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);

@@ -334,7 +334,7 @@ TEST(Transfer, SavingWithProgramModeAccessLeavesProgramMode)
     TransferBench bench;
     ASSERT_TRUE(bench.started()) << bench.sim.error();
     ASSERT_EQ(bench.document->connection().CheckConnection(false), kStateOnline);
-    const std::string path = test::benchPath("online.ml");
+    const std::string path = test::tempPath("online.ml");
 
     ASSERT_TRUE(bench.document->SaveFile(path));
 
@@ -347,7 +347,7 @@ TEST(Transfer, OpeningAFileChecksTheConnectionItNames)
 {
     TransferBench bench;
     ASSERT_TRUE(bench.started()) << bench.sim.error();
-    const std::string path = test::benchPath("open.ml");
+    const std::string path = test::tempPath("open.ml");
     ASSERT_TRUE(bench.document->SaveFile(path));
     ASSERT_TRUE(bench.wire().empty()) << "saving offline contacts nothing";
 

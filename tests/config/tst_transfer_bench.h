@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "config/CrigTenderDoc.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
+#include "support/TestFiles.h"
 
 namespace rt::test {
 
@@ -24,27 +24,6 @@ inline constexpr std::uint32_t kLoopback = 0x7F000001u;
 // wait for a dropped controller.
 inline constexpr int kShortTimeoutMs = 400;
 inline constexpr int kPtyPort = 9;
-
-inline std::string benchPath(const std::string& name)
-{
-    static int counter = 0;
-    return ::testing::TempDir() + "configdoc_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_"
-        + name;
-}
-
-inline std::vector<std::string> fileLines(const std::string& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-inline void writeText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path) << text;
-}
 
 inline long countOf(const std::vector<std::string>& lines, const std::string& line)
 {
@@ -64,7 +43,7 @@ class TransferBench {
 public:
     explicit TransferBench(std::vector<std::string> options = {}, const std::string& state = {},
                            BenchLink link = BenchLink::Tcp)
-        : m_log(benchPath("wire.log")), m_state(benchPath("state.txt"))
+        : m_log(tempPath("wire.log")), m_state(tempPath("state.txt"))
     {
         catalog::prepareTextSlots();
         writeText(m_state, state);
