@@ -77,6 +77,8 @@ private slots:
     void editCommandsActOnTheFocusedBox();
     void typedLineWaitsWhileTheDocumentIsBusy();
     void toolsMenuActsOnTheDocument();
+    void longTranscriptKeepsItsEnd();
+    void closingTheTerminalEndsItsMacro();
 
 private:
     void startSim(const std::vector<std::string>& extra = {});
@@ -522,6 +524,49 @@ void TestEmulator::toolsMenuActsOnTheDocument()
     typeLine(QStringLiteral("PV SY 111"));
     QTRY_COMPARE_WITH_TIMEOUT(transcript(), QStringLiteral("01PV SY 111") + pad(31) + QStringLiteral(" PV SY 111 0\n"),
                               kWaitMs);
+}
+
+void TestEmulator::longTranscriptKeepsItsEnd()
+{
+    QByteArray macro;
+    constexpr int kLines = 420;
+    for (int i = 0; i < kLines; ++i)
+        macro += QStringLiteral("ECHO L%1 %2\n").arg(i, 3, 10, QLatin1Char('0')).arg(QString(45, QLatin1Char('x'))).toLatin1();
+    writeFile(QStringLiteral("LONG.MAC"), macro);
+    typeLine(QStringLiteral("PLAY LONG"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_terminal->statusBar()->currentMessage(), QStringLiteral("Macro complete"), kWaitMs);
+    const std::string& kept = m_terminal->view()->engine()->transcript();
+    QVERIFY(kept.size() <= 20256);
+    QVERIFY(kept.size() >= 20000);
+    // The box shows exactly what the engine kept, line ends without carriage returns.
+    QString expected = QString::fromLatin1(kept.data(), static_cast<qsizetype>(kept.size()));
+    expected.remove(QLatin1Char('\r'));
+    QCOMPARE(transcript(), expected);
+    QVERIFY(transcript().endsWith(QStringLiteral("L419 ") + QString(45, QLatin1Char('x')) + QStringLiteral(" \n")));
+    QVERIFY(!transcript().contains(QStringLiteral("L000 ")));
+}
+
+void TestEmulator::closingTheTerminalEndsItsMacro()
+{
+    writeFile(QStringLiteral("SLOW.MAC"), "ECHO one\nDELAY 30\nGD\n");
+    QtProgress& busy = TerminalUi::of(*m_app).busyWindow();
+    typeLine(QStringLiteral("PLAY SLOW"));
+    QTRY_COMPARE_WITH_TIMEOUT(busy.window() != nullptr ? busy.window()->textLabel()->text() : QString(),
+                              QStringLiteral("Delaying 30 secs"), kWaitMs);
+    const qsizetype sent = simLog().size();
+    QPointer<CEmulatorFrame> terminal(m_terminal);
+    QVERIFY(m_terminal->close());
+    QTRY_VERIFY(terminal.isNull());
+    m_terminal = nullptr;
+    QVERIFY(busy.window() == nullptr);
+    QVERIFY(!TerminalUi::of(*m_app).shared().hasBusyWindow());
+    QCOMPARE(TerminalUi::of(*m_app).shared().macroDepth(), 0);
+    QTest::qWait(200);
+    QCOMPARE(simLog().size(), sent);
+    // A new terminal on the document starts afresh.
+    m_terminal = openTerminal(m_config);
+    QVERIFY(m_terminal != nullptr);
+    QCOMPARE(transcript(), QString());
 }
 
 QTEST_MAIN(TestEmulator)
