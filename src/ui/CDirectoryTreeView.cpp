@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "config/CrigTenderDoc.h"
 #include "ui/FolderTreeModel.h"
@@ -58,6 +59,13 @@ void CDirectoryTreeView::selectFolder(int folder)
         return;
     }
     setCurrentIndex(index);
+}
+
+QSize CDirectoryTreeView::sizeHint() const
+{
+    QSize hint = QTreeView::sizeHint();
+    hint.setWidth(sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+    return hint;
 }
 
 int CDirectoryTreeView::currentFolder() const

@@ -23,6 +23,8 @@ public:
     void setTabPartner(QWidget* partner) { m_partner = partner; }
     void selectFolder(int folder);
     int currentFolder() const;
+    // Wide enough for every folder name beside its icon.
+    QSize sizeHint() const override;
 
 protected:
     bool focusNextPrevChild(bool next) override;

@@ -18,6 +18,9 @@ namespace {
 
 constexpr char kHelpCaption[] = "rigTender Help";
 constexpr char kHelpText[] = "%1\n\n%2\n%3\n\nHelp topic %4";
+// Notes run to a few sentences: this many average characters to a line keeps
+// them from wrapping into a narrow column.
+constexpr int kNoteColumns = 48;
 
 QLabel* plainLabel(const QString& text, QWidget* parent, const char* name)
 {
@@ -43,6 +46,11 @@ CGenParamEdit::CGenParamEdit(const CodeEntry& entry, Prompt& prompt, QWidget* pa
     m_levels->setObjectName(QStringLiteral("levels"));
     m_value->setObjectName(QStringLiteral("value"));
     m_noteLabel->setWordWrap(true);
+    m_noteLabel->setMinimumWidth(m_noteLabel->fontMetrics().averageCharWidth() * kNoteColumns);
+    // The code being edited heads the dialog.
+    QFont heading = m_description->font();
+    heading.setBold(true);
+    m_description->setFont(heading);
 
     m_valueArea->addWidget(m_valuePrompt, 0, 0);
     m_valueArea->addWidget(m_value, 0, 1);

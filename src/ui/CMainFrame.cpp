@@ -1,6 +1,10 @@
 #include "ui/CMainFrame.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
+
+#include <algorithm>
 
 namespace rt::ui {
 
@@ -18,7 +22,13 @@ void CMainFrame::setPanes(QWidget* tree, QWidget* list)
     m_splitter->addWidget(list);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({kTreeWidth, kListWidth});
+    const int treeWidth = std::max(kTreeWidth, tree->sizeHint().width());
+    const int listWidth = std::max(kListWidth, list->sizeHint().width());
+    m_splitter->setSizes({treeWidth, listWidth});
+    QSize size = this->size().expandedTo({treeWidth + m_splitter->handleWidth() + listWidth, kInitialHeight});
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    resize(size);
 }
 
 } // namespace rt::ui

@@ -12,10 +12,13 @@ class CMainFrame : public CDocFrame {
 public:
     static constexpr int kTreeWidth = 170;
     static constexpr int kListWidth = 400;
+    static constexpr int kInitialHeight = 600;
 
     explicit CMainFrame(RigTenderApp& app, QWidget* parent = nullptr);
 
-    // The document's two views; the frame takes them over.
+    // The document's two views; the frame takes them over. Each pane starts at
+    // least as wide as its classic width and as its contents ask (fonts differ
+    // between systems), and the frame grows to show both.
     void setPanes(QWidget* tree, QWidget* list);
     QSplitter* splitter() const { return m_splitter; }
 

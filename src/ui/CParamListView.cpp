@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -108,6 +109,14 @@ void CParamListView::refill()
     const bool keepRow = m_document.selectedFolder() >= kFirstRecipeFolder && previous >= 0;
     selectRow(keepRow ? previous : 0);
     m_view->setUpdatesEnabled(true);
+}
+
+QSize CParamListView::sizeHint() const
+{
+    int width = 2 * m_view->frameWidth() + m_view->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        width += ParamListModel::kColumnWidths[column];
+    return {width, QWidget::sizeHint().height()};
 }
 
 void CParamListView::setShowSecurityLevel(bool show)

@@ -45,6 +45,8 @@ public:
     QLineEdit* filterField() const { return m_filter; }
     QCheckBox* knownOnlyBox() const { return m_knownOnly; }
     void setTabPartner(QWidget* partner) { m_partner = partner; }
+    // Wide enough for every column at its starting width.
+    QSize sizeHint() const override;
 
 signals:
     void editRequested(rt::CodeEntry* entry);

@@ -3,7 +3,10 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/QtText.h"
 
@@ -12,7 +15,7 @@ namespace {
 
 // The lines pad their titles with blanks, so they line up only in a fixed font.
 constexpr int kMinimumLines = 6;
-constexpr int kMinimumColumns = 52;
+constexpr int kMinimumColumns = 40;
 
 } // namespace
 
@@ -24,8 +27,11 @@ CSelectEntryDlg::CSelectEntryDlg(const QStringList& lines, QWidget* parent)
     m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_list->addItems(lines);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line shows whole, tabs and all, without scrolling sideways.
     const QFontMetrics metrics(m_list->font());
-    m_list->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * kMinimumColumns,
+    const int linesWidth = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth()
+                           + m_list->verticalScrollBar()->sizeHint().width();
+    m_list->setMinimumSize(std::max(metrics.horizontalAdvance(QLatin1Char('M')) * kMinimumColumns, linesWidth),
                            metrics.lineSpacing() * kMinimumLines);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 

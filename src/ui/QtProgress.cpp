@@ -12,14 +12,24 @@ namespace rt::ui {
 
 QtProgress::QtProgress() = default;
 
-QtProgress::~QtProgress() = default;
+QtProgress::~QtProgress()
+{
+    close();
+}
+
+ProgressWindow* QtProgress::window() const
+{
+    return m_window.data();
+}
 
 void QtProgress::create(const std::string& caption, bool smooth)
 {
+    // The previous window goes first, so that it cannot become the owner of the next.
+    close();
     m_model.reset(caption);
     QWidget* owner = m_owner ? m_owner.data() : QApplication::activeWindow();
-    m_window = std::make_unique<ProgressWindow>(owner, toQt(caption), smooth);
-    QObject::connect(m_window.get(), &ProgressWindow::cancelRequested, m_window.get(), [this] { m_model.cancel(); });
+    m_window = new ProgressWindow(owner, toQt(caption), smooth);
+    QObject::connect(m_window, &ProgressWindow::cancelRequested, m_window, [this] { m_model.cancel(); });
     m_window->show();
 }
 
@@ -62,7 +72,7 @@ bool QtProgress::checkCancelled(bool escCancels, bool modal)
     m_window->setEscCancels(escCancels);
     if (modal)
         m_window->focusCancel();
-    ModalInputGate gate(modal ? m_window.get() : nullptr);
+    ModalInputGate gate(modal ? m_window.data() : nullptr);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return m_model.cancelled();
 }
@@ -73,15 +83,19 @@ void QtProgress::showCloseState()
         return;
     m_window->showCloseState();
     QEventLoop loop;
-    QObject::connect(m_window.get(), &ProgressWindow::cancelRequested, &loop, &QEventLoop::quit);
-    QObject::connect(m_window.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    ModalInputGate gate(m_window.get());
-    loop.exec();
+    QObject::connect(m_window, &ProgressWindow::cancelRequested, &loop, &QEventLoop::quit);
+    QObject::connect(m_window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    {
+        ModalInputGate gate(m_window);
+        loop.exec();
+    }
+    if (m_window)
+        m_window->hide();
 }
 
 void QtProgress::close()
 {
-    m_window.reset();
+    delete m_window.data();
 }
 
 } // namespace rt::ui

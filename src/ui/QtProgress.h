@@ -2,7 +2,6 @@
 // The progress window of every long operation on the desktop. The state and the
 // caption's percentage come from ProgressModel; the window only shows them.
 #include <QPointer>
-#include <memory>
 
 #include "platform/Progress.h"
 #include "platform/ProgressModel.h"
@@ -29,11 +28,12 @@ public:
     void setPosition(int position) override;
     void step() override;
     bool checkCancelled(bool escCancels = true, bool modal = true) override;
-    // Waits, handling events, until the user closes the window with "&Close".
+    // Waits, handling events, until the user closes the window with "&Close";
+    // the window then goes out of sight.
     void showCloseState() override;
     void close() override;
 
-    ProgressWindow* window() const { return m_window.get(); }
+    ProgressWindow* window() const;
     const ProgressModel& model() const { return m_model; }
 
 private:
@@ -41,7 +41,8 @@ private:
 
     QPointer<QWidget> m_owner;
     ProgressModel m_model;
-    std::unique_ptr<ProgressWindow> m_window;
+    // The owner frame deletes the window with itself when it goes first.
+    QPointer<ProgressWindow> m_window;
 };
 
 } // namespace rt::ui

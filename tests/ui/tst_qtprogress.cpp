@@ -66,6 +66,7 @@ private slots:
     void modalCheckDropsInputForOtherWindows();
     void closeStateWaitsForClose();
     void closeRemovesWindow();
+    void ownerMayGoFirst();
 };
 
 void TestQtProgress::captionShowsPercentOnlyOnChange()
@@ -264,6 +265,8 @@ void TestQtProgress::closeStateWaitsForClose()
     QVERIFY(seenDefault);
     QVERIFY(stillOpenWhileWaiting);
     QVERIFY(progress.window()->inCloseState());
+    // Closed by the user: it no longer stands on the screen, whoever closes it for good.
+    QVERIFY(!progress.window()->isVisible());
     QVERIFY(progress.checkCancelled());
     progress.close();
     QVERIFY(progress.window() == nullptr);
@@ -283,6 +286,31 @@ void TestQtProgress::closeRemovesWindow()
     progress.setPosition(5);
     progress.showCloseState();
     QVERIFY(!progress.checkCancelled());
+}
+
+void TestQtProgress::ownerMayGoFirst()
+{
+    // A frame that closes takes its progress window with it; the progress object
+    // then neither uses nor frees it again, and the next window has no dead owner.
+    auto* owner = new QWidget;
+    owner->show();
+    QtProgress progress;
+    progress.setOwner(owner);
+    progress.create("Transfer", true);
+    QVERIFY(progress.window() != nullptr);
+    delete owner;
+    QVERIFY(progress.window() == nullptr);
+    progress.setText("x");
+    progress.setPosition(3);
+    QVERIFY(!progress.checkCancelled());
+
+    progress.create("Again", true);
+    QVERIFY(progress.window() != nullptr);
+    QVERIFY(progress.window()->parentWidget() != progress.window());
+    QPointer<ProgressWindow> first = progress.window();
+    progress.create("Third", true);
+    QVERIFY(first.isNull());
+    QVERIFY(progress.window()->isVisible());
 }
 
 QTEST_MAIN(TestQtProgress)
