@@ -9,6 +9,7 @@
 #include "catalog/TextSlots.h"
 #include "config/ConfigListing.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 #include "util/Format.h"
 
 namespace rt {
@@ -104,7 +105,7 @@ TEST_F(Listing, TitleLineWithTheDocumentTitleOrItsPath)
     ASSERT_FALSE(pages[0].empty());
     EXPECT_EQ(pages[0][0], (PrintLine{3, "Rack7.ml - Printed December 12, 2025 16:00 ", PrintLineKind::Title}));
 
-    const std::string path = ::testing::TempDir() + "listing_title_" + std::to_string(::getpid()) + ".ml";
+    const std::string path = test::tempPath("listing_title.ml");
     ASSERT_TRUE(document.SaveFile(path));
     document.setTitle("");
     fake.clock.wallTime = 0;

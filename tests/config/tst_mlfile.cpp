@@ -13,6 +13,7 @@
 #include "config/DocumentHeader.h"
 #include "config/MlFile.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 #include "util/ArchiveReader.h"
 #include "util/ArchiveWriter.h"
 #include "util/AtomicFile.h"
@@ -35,7 +36,7 @@ protected:
 
     std::string path(const std::string& name)
     {
-        m_paths.push_back(::testing::TempDir() + "mlfile_" + std::to_string(::getpid()) + "_" + name);
+        m_paths.push_back(test::tempPath(name));
         return m_paths.back();
     }
 
@@ -365,7 +366,7 @@ TEST_F(MlFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     CrigTenderDoc doc(fake.platform());
     set(doc, "SY", 112, "GPM");
     doc.SetModifiedFlag();
-    EXPECT_FALSE(doc.SaveFile(::testing::TempDir() + "no-such-folder-" + std::to_string(::getpid()) + "/x.ml"));
+    EXPECT_FALSE(doc.SaveFile(test::tempPath("no-such-folder") + "/x.ml"));
     ASSERT_EQ(fake.prompt.shown.size(), 1u);
     EXPECT_EQ(fake.prompt.shown[0].text.rfind("Unable to save ", 0), 0u);
     EXPECT_TRUE(doc.IsModified());
@@ -374,7 +375,7 @@ TEST_F(MlFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
 TEST_F(MlFileTest, AMissingFileSaysSo)
 {
     CrigTenderDoc doc(fake.platform());
-    EXPECT_FALSE(doc.LoadFile(::testing::TempDir() + "no-such-file-" + std::to_string(::getpid()) + ".ml"));
+    EXPECT_FALSE(doc.LoadFile(test::tempPath("no-such-file.ml")));
     ASSERT_EQ(fake.prompt.shown.size(), 1u);
     EXPECT_EQ(fake.prompt.shown[0].text.rfind("Unable to open ", 0), 0u);
 }

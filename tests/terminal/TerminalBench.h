@@ -3,19 +3,15 @@
 // the controller simulator over loopback TCP or its pseudo-terminal.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "comm/Connection.h"
 #include "comm/PortProfile.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
+#include "support/TestFiles.h"
 #include "terminal/TerminalEngine.h"
 
 namespace rt::test {
@@ -70,55 +66,6 @@ inline const char* transportName(Transport t)
     }
 }
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("terminal_") + (info ? info->name() : "x") + "_" + std::to_string(::getpid());
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        m_path = std::filesystem::path(::testing::TempDir()) / name;
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    std::string path() const { return m_path.string(); }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-    std::string write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(file(name), std::ios::binary) << text;
-        return file(name);
-    }
-
-private:
-    std::filesystem::path m_path;
-};
-
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::vector<std::string> readLines(const std::string& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 constexpr int kPtyComPort = 9;
 
 // Engine, fakes and (when asked) the simulator with the unit address given.
@@ -158,7 +105,7 @@ public:
     }
 
     std::string simLog() const { return folder.file("sim.log"); }
-    std::vector<std::string> simCommands() const { return readLines(simLog()); }
+    std::vector<std::string> simCommands() const { return fileLines(simLog()); }
 
     // Types a line and presses Enter.
     void type(const std::string& line) { engine.entryChanged(line + "\r"); }

@@ -2,6 +2,8 @@
 // against the simulator, one posted line at a time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "terminal/CMacro.h"
 #include "TerminalBench.h"
 
@@ -69,7 +71,7 @@ TEST_F(MacroFile, LoadsWithAndWithoutExtension)
     // A name with an extension is taken as it is; a folder's dot is no extension.
     const std::string dotted = folder.path() + "/sub.d";
     std::filesystem::create_directories(dotted);
-    std::ofstream(dotted + "/INNER.MAC") << "EQ\n";
+    ASSERT_TRUE(test::writeText(dotted + "/INNER.MAC", "EQ\n"));
     EXPECT_EQ(CMacro::Load(dotted + "/INNER", nullptr)->error(), CMacro::kNoError);
     for (const std::string& name : {folder.file("TEST.TXT"), folder.file("NONE"), folder.path()}) {
         auto macro = CMacro::Load(name, nullptr);
@@ -130,7 +132,7 @@ TEST_F(MacroFile, ReservedWordsShellAndLog)
               (std::vector<std::string>{"LEVEL 3", "EQ"}));
     EXPECT_EQ(shell.commands, (std::vector<std::string>{"echo  hi", "x"}));
     EXPECT_FALSE(log.IsOpen());
-    const std::string text = test::readFile(logPath);
+    const std::string text = test::fileText(logPath);
     EXPECT_EQ(text.substr(text.find("\r\n") + 2), "SHELL echo  hi\r\n");
     // A log that cannot be opened gives an empty line; the macro goes on.
     CMacro* macro = nullptr;
@@ -271,7 +273,7 @@ TEST(MacroRun, LogLinesAndShellInAMacro)
     bench.type("PLAY " + macro);
     bench.settle();
     EXPECT_EQ(bench.fake.shell.commands, std::vector<std::string>{"make it"});
-    const std::string text = test::readFile(log);
+    const std::string text = test::fileText(log);
     EXPECT_EQ(text.rfind("Log started ", 0), 0u);
     EXPECT_EQ(text.substr(text.find("\r\n") + 2), hostLine(0, "EQ", "000000") + "SHELL make it\r\n");
     EXPECT_FALSE(bench.shared.log().IsOpen());
@@ -294,7 +296,7 @@ TEST(MacroRun, PlayAsksToCloseAnOpenLog)
         EXPECT_EQ(bench.fake.prompt.shown[0].caption, "Terminal Emulator");
         EXPECT_EQ(bench.fake.prompt.shown[0].style & kMsgButtonsMask, kMsgYesNo);
         EXPECT_EQ(bench.shared.log().IsOpen(), answer == Answer::No);
-        const bool logged = test::readFile(log).find(echoLine(0, "in macro")) != std::string::npos;
+        const bool logged = test::fileText(log).find(echoLine(0, "in macro")) != std::string::npos;
         EXPECT_EQ(logged, answer == Answer::No);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <set>
 
 #include "terminal/LineText.h"
@@ -326,7 +327,7 @@ TEST_F(TerminalLogTest, LogKeywordOpensWritesAndCloses)
     EXPECT_EQ(bench.window.messages.back(), "Ready");
     EXPECT_FALSE(std::filesystem::exists(other));
     bench.type("ECHO after");
-    EXPECT_EQ(test::readFile(path), "Log started Friday, December 12, 2025 16:00:00\r\n"
+    EXPECT_EQ(test::fileText(path), "Log started Friday, December 12, 2025 16:00:00\r\n"
                                     "100% done" + std::string(33, ' ') + " \r\n");
     EXPECT_EQ(bench.shared.log().Open(bench.folder.file("missing/dir/x.log")), -1);
     EXPECT_EQ(bench.shared.log().Open("   "), -1);

@@ -3,6 +3,8 @@
 // report capture after "PT".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -72,7 +74,7 @@ TEST_P(TerminalSim, PrintedReportIsCapturedToReportFile)
     typeKeys(bench, "pt");
     const std::string path = bench.folder.file("REPORT.TXT");
     ASSERT_EQ(bench.fake.shell.opened, std::vector<std::string>{path});
-    const std::string report = test::readFile(path);
+    const std::string report = test::fileText(path);
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(report.find('\r'), std::string::npos);
     EXPECT_EQ(report.back(), '\f');
@@ -97,9 +99,9 @@ TEST_P(TerminalSim, ReportGoesToTheLogWhileLogging)
     bench.type("LOG " + log);
     typeKeys(bench, "PT 2");
     EXPECT_TRUE(bench.fake.shell.opened.empty());
-    EXPECT_EQ(test::readFile(bench.folder.file("REPORT.TXT")), "");
+    EXPECT_EQ(test::fileText(bench.folder.file("REPORT.TXT")), "");
     // The exchange reads the report before its transcript line is written.
-    const std::string text = test::readFile(log);
+    const std::string text = test::fileText(log);
     const std::string line = "01PT 2" + pad(36) + " PT 2\r\n";
     ASSERT_GT(text.size(), line.size());
     EXPECT_EQ(text.substr(text.size() - line.size()), line);
@@ -131,7 +133,7 @@ TEST(TerminalSimTcp, ControllerTextIsNeverAFormat)
     typeKeys(bench, "RS");
     const std::string line = "01RS" + pad(38) + " 50% %s %n %d\r\n";
     EXPECT_EQ(bench.window.lines.back(), line);
-    const std::string text = test::readFile(log);
+    const std::string text = test::fileText(log);
     EXPECT_EQ(text.substr(text.size() - line.size()), line);
 }
 

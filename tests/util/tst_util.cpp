@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestFiles.h"
 #include "util/ArchiveReader.h"
 #include "util/ArchiveWriter.h"
 #include "util/AtomicFile.h"
@@ -201,8 +202,8 @@ TEST(ImageReader, ReadPastEndFailsAndStaysFailed)
 
 TEST(AtomicFile, ReplacesContentAndKeepsOldFileOnFailure)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("rt_atomic_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::TempFolder folder("atomic");
+    const std::filesystem::path dir = folder.path();
     const std::string path = (dir / "doc.ml").string();
     ASSERT_TRUE(writeFileAtomically(path, bytesOf("first")));
     ASSERT_TRUE(writeFileAtomically(path, bytesOf("second")));
@@ -219,5 +220,4 @@ TEST(AtomicFile, ReplacesContentAndKeepsOldFileOnFailure)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
         ++files;
     EXPECT_EQ(files, 1u) << "no temporary file may stay behind";
-    std::filesystem::remove_all(dir);
 }
