@@ -31,6 +31,7 @@
 #include "ui/QtPlatform.h"
 #include "ui/RigTenderApp.h"
 #include "ui/TerminalUi.h"
+#include "ui/TerminalUiHistory.h"
 
 using namespace rt::ui;
 
@@ -79,6 +80,7 @@ private slots:
     void toolsMenuActsOnTheDocument();
     void longTranscriptKeepsItsEnd();
     void closingTheTerminalEndsItsMacro();
+    void historyKeepsRepeatsOnceAndIsBounded();
 
 private:
     void startSim(const std::vector<std::string>& extra = {});
@@ -567,6 +569,36 @@ void TestEmulator::closingTheTerminalEndsItsMacro()
     m_terminal = openTerminal(m_config);
     QVERIFY(m_terminal != nullptr);
     QCOMPARE(transcript(), QString());
+}
+
+void TestEmulator::historyKeepsRepeatsOnceAndIsBounded()
+{
+    TerminalUiHistory history;
+    QVERIFY(!history.earlier("typed"));
+    QVERIFY(!history.later());
+    history.add("EQ");
+    history.add("EQ");
+    history.add("");
+    history.add("GD");
+    history.add("EQ");
+    QCOMPARE(history.size(), std::size_t(3));
+    const char* const back[] = {"EQ", "GD", "EQ"};
+    for (const char* line : back)
+        QCOMPARE(history.earlier("PV"), std::optional<std::string>(line));
+    QVERIFY(!history.earlier("PV"));
+    QCOMPARE(history.later(), std::optional<std::string>("GD"));
+    QCOMPARE(history.later(), std::optional<std::string>("EQ"));
+    QCOMPARE(history.later(), std::optional<std::string>("PV"));
+    QVERIFY(!history.later());
+    // Adding a line ends browsing; the oldest lines go first.
+    for (std::size_t i = 0; i < TerminalUiHistory::kMaxLines + 5; ++i)
+        history.add("L" + std::to_string(i));
+    QCOMPARE(history.size(), TerminalUiHistory::kMaxLines);
+    QCOMPARE(history.earlier(""), std::optional<std::string>("L" + std::to_string(TerminalUiHistory::kMaxLines + 4)));
+    std::optional<std::string> oldest;
+    while (const std::optional<std::string> line = history.earlier(""))
+        oldest = line;
+    QCOMPARE(oldest, std::optional<std::string>("L5"));
 }
 
 QTEST_MAIN(TestEmulator)
