@@ -193,6 +193,8 @@ TEST(FirmwareWizard, WrongAccessCodeStopsBeforeTheControllerIsTouched)
     ASSERT_FALSE(rig.fake.prompt.shown.empty());
     EXPECT_EQ(rig.fake.prompt.shown.back().text, "Invalid access code... aborting operation");
     EXPECT_EQ(rig.fake.prompt.shown.back().caption, "Error connecting to rackPilot.net");
+    // The server notes the refusal just after answering it.
+    EXPECT_TRUE(rig.controller->waitForCount("LOGIN FAILED", 1));
     EXPECT_EQ(rig.controller->failedLogins(), 1);
     EXPECT_FALSE(rig.controllerTouched());
     EXPECT_EQ(rig.ramExecutiveRequests(), 0);

@@ -72,6 +72,7 @@ TEST(FtpCommand, FailuresEndWithExitOneAndTheJobsText)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out.rfind("Initializing\nConnecting\n", 0), 0u) << run.out;
     EXPECT_EQ(run.out.find("Retrying"), std::string::npos);
+    EXPECT_TRUE(server.waitForCount("LOGIN FAILED", 1));
     EXPECT_EQ(server.failedLogins(), 1);
 
     // A missing remote file.
