@@ -1,47 +1,10 @@
 #include "util/ArchiveWriter.h"
 
-#include <bit>
-#include <cstring>
-
 #include "util/ArchiveTags.h"
 
 namespace rt {
 
 using namespace archive;
-
-void ArchiveWriter::writeU8(std::uint8_t value) { m_bytes.push_back(value); }
-
-void ArchiveWriter::writeU16(std::uint16_t value)
-{
-    m_bytes.push_back(static_cast<std::uint8_t>(value));
-    m_bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void ArchiveWriter::writeU32(std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        m_bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void ArchiveWriter::writeF32(float value) { writeU32(std::bit_cast<std::uint32_t>(value)); }
-
-void ArchiveWriter::writeF64(double value)
-{
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    writeU32(static_cast<std::uint32_t>(bits));
-    writeU32(static_cast<std::uint32_t>(bits >> 32));
-}
-
-void ArchiveWriter::writeBytes(std::span<const std::uint8_t> bytes)
-{
-    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-}
-
-void ArchiveWriter::writeFixedText(std::string_view text, std::size_t width)
-{
-    for (std::size_t i = 0; i < width; ++i)
-        m_bytes.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
-}
 
 void ArchiveWriter::writeCount(std::uint32_t count)
 {
