@@ -250,7 +250,8 @@ void CConfigFrame::setBusy(bool busy)
 
 bool CConfigFrame::runExclusive(const std::function<void()>& work)
 {
-    if (m_busy)
+    // A terminal exchange lets events through too; its answer must not meet ours.
+    if (m_busy || TerminalUi::of(app()).exchanging())
         return false;
     // The frame may be asked to close while the link lets events through.
     QPointer<CConfigFrame> self(this);
