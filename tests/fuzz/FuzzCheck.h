@@ -1,18 +1,17 @@
 #pragma once
 // A broken invariant stops the run the way a sanitizer does, so that libFuzzer
-// and the replay driver both keep the input that broke it.
+// and the replay driver both keep the input that broke it. Every check's text
+// is its own, which names the place.
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 
 namespace rt::fuzz {
 
-inline void check(bool condition, const char* what, std::source_location where = std::source_location::current())
+inline void check(bool condition, const char* what)
 {
     if (condition)
         return;
-    std::fprintf(stderr, "%s:%u: fuzz check failed: %s\n", where.file_name(), static_cast<unsigned>(where.line()),
-                 what);
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
 }
 
