@@ -18,19 +18,10 @@ using test::TransferBench;
 #ifdef RT_CLI_PATH
 class DocumentCli : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        for (const std::string& path : m_files)
-            ::unlink(path.c_str());
-    }
-    std::string file(const std::string& name)
-    {
-        m_files.push_back(test::tempPath(name));
-        return m_files.back();
-    }
+    std::string file(const std::string& name) { return m_folder.freshFile(name); }
 
 private:
-    std::vector<std::string> m_files;
+    test::TempFolder m_folder{"documentcli"};
 };
 
 TEST_F(DocumentCli, NewWritesTheLinkItNamesWithoutContactingAnything)

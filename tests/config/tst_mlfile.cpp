@@ -3,8 +3,6 @@
 // files) and saving it back unchanged.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include "catalog/TextSlots.h"
@@ -28,21 +26,10 @@ const std::string kTruncatedPrefix = "Unable to read ";
 class MlFileTest : public ::testing::Test {
 protected:
     void SetUp() override { catalog::prepareTextSlots(); }
-    void TearDown() override
-    {
-        for (const std::string& path : m_paths)
-            ::unlink(path.c_str());
-    }
-
-    std::string path(const std::string& name)
-    {
-        m_paths.push_back(test::tempPath(name));
-        return m_paths.back();
-    }
 
     std::vector<std::uint8_t> saved(CrigTenderDoc& doc)
     {
-        const std::string file = path("saved" + std::to_string(m_paths.size()) + ".ml");
+        const std::string file = m_folder.freshFile("saved.ml");
         EXPECT_TRUE(doc.SaveFile(file));
         std::vector<std::uint8_t> bytes;
         EXPECT_TRUE(readWholeFile(file, bytes));
@@ -51,7 +38,7 @@ protected:
 
     bool load(CrigTenderDoc& doc, const std::vector<std::uint8_t>& bytes)
     {
-        const std::string file = path("load" + std::to_string(m_paths.size()) + ".ml");
+        const std::string file = m_folder.freshFile("load.ml");
         EXPECT_TRUE(writeFileAtomically(file, bytes));
         return doc.LoadFile(file);
     }
@@ -75,7 +62,7 @@ protected:
     test::FakePlatform fake;
 
 private:
-    std::vector<std::string> m_paths;
+    test::TempFolder m_folder{"mlfile"};
 };
 
 // A file written by hand: the header, the link words, the records given, 53713.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace rt::test {
 
@@ -18,25 +19,28 @@ Answer firstButton(unsigned style)
     }
 }
 
+// The next answer the test queued, if any.
+template <typename T>
+std::optional<T> takeNext(std::deque<T>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
 } // namespace
 
 Answer FakePrompt::message(const std::string& text, const std::string& caption, unsigned style)
 {
     shown.push_back({text, caption, style});
-    if (answers.empty())
-        return firstButton(style);
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return takeNext(answers).value_or(firstButton(style));
 }
 
 std::optional<std::string> FakePrompt::askAccessCode()
 {
-    if (accessCodes.empty())
-        return std::nullopt;
-    auto code = accessCodes.front();
-    accessCodes.pop_front();
-    return code;
+    return takeNext(accessCodes).value_or(std::nullopt);
 }
 
 std::vector<std::string> FakePrompt::texts() const
@@ -78,11 +82,7 @@ void FakeProgress::noteCaption(bool changed)
 
 std::optional<std::string> FakeFileChooser::next()
 {
-    if (answers.empty())
-        return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return takeNext(answers).value_or(std::nullopt);
 }
 
 std::optional<std::string> FakeFileChooser::chooseSaveFile(const FileDialogRequest& request)

@@ -61,6 +61,11 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(m_path, ignored);
 }
 
+std::string TempFolder::freshFile(const std::string& name)
+{
+    return file(std::to_string(++m_files) + "_" + name);
+}
+
 std::string TempFolder::write(const std::string& name, const std::string& text) const
 {
     writeText(file(name), text);

@@ -30,11 +30,14 @@ public:
 
     std::string path() const { return m_path.string(); }
     std::string file(const std::string& name) const { return (m_path / name).string(); }
+    // A path in the folder that no earlier call returned, ending in the name.
+    std::string freshFile(const std::string& name);
     // Writes the file in the folder and returns its path.
     std::string write(const std::string& name, const std::string& text) const;
 
 private:
     std::filesystem::path m_path;
+    unsigned m_files = 0;
 };
 
 } // namespace rt::test

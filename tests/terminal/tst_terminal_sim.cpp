@@ -26,6 +26,22 @@ void typeKeys(TerminalBench& bench, const std::string& keys)
     bench.engine.entryChanged(bench.engine.entryText() + "\r");
 }
 
+// "EQ" typed by hand fails: the status text is printed and shown in a box.
+// Inside a macro the failure is only printed, and the macro goes on.
+void expectFailureShown(TerminalBench& bench, const std::string& status)
+{
+    typeKeys(bench, "EQ");
+    const std::string failedLine = "01EQ" + pad(38) + " " + status + "\r\n";
+    EXPECT_EQ(bench.window.lines.back(), failedLine);
+    EXPECT_EQ(bench.fake.prompt.texts(), std::vector<std::string>{status});
+    bench.type("PLAY " + bench.folder.write("m.mac", "EQ\nECHO next\n"));
+    bench.settle();
+    EXPECT_EQ(bench.fake.prompt.shown.size(), 1u);
+    ASSERT_GE(bench.window.lines.size(), 2u);
+    EXPECT_EQ(bench.window.lines[bench.window.lines.size() - 2], failedLine);
+    EXPECT_EQ(bench.window.lines.back(), "next" + pad(38) + " \r\n");
+}
+
 int unusedTcpPort()
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -143,18 +159,7 @@ TEST(TerminalSimTcp, ReceiveFailureShowsTheStatusText)
     ASSERT_TRUE(bench.started) << bench.sim.error();
     bench.connection.protocol()->link().setReadTimeoutMs(300);
     typeKeys(bench, "EQ");
-    typeKeys(bench, "EQ");
-    EXPECT_EQ(bench.window.lines.back(), "01EQ" + pad(38) + " Timeout waiting for response\r\n");
-    EXPECT_EQ(bench.fake.prompt.texts(), std::vector<std::string>{"Timeout waiting for response"});
-    // Inside a macro the failure is only printed, and the macro goes on.
-    const std::string macro = bench.folder.write("m.mac", "EQ\nECHO next\n");
-    bench.type("PLAY " + macro);
-    bench.settle();
-    EXPECT_EQ(bench.fake.prompt.shown.size(), 1u);
-    ASSERT_GE(bench.window.lines.size(), 2u);
-    EXPECT_EQ(bench.window.lines[bench.window.lines.size() - 2],
-              "01EQ" + pad(38) + " Timeout waiting for response\r\n");
-    EXPECT_EQ(bench.window.lines.back(), "next" + pad(38) + " \r\n");
+    expectFailureShown(bench, "Timeout waiting for response");
 }
 
 TEST(TerminalSimTcp, SendFailureShowsTheStatusText)
@@ -164,17 +169,7 @@ TEST(TerminalSimTcp, SendFailureShowsTheStatusText)
     bench.connection.setTcpPort(unusedTcpPort());
     bench.connection.BuildProtocol();
     ASSERT_NE(bench.connection.protocol(), nullptr);
-    typeKeys(bench, "EQ");
-    EXPECT_EQ(bench.window.lines.back(), "01EQ" + pad(38) + " Cannot open Communications Port\r\n");
-    EXPECT_EQ(bench.fake.prompt.texts(), std::vector<std::string>{"Cannot open Communications Port"});
-    // Inside a macro: printed only.
-    bench.type("PLAY " + bench.folder.write("m.mac", "EQ\nECHO next\n"));
-    bench.settle();
-    EXPECT_EQ(bench.fake.prompt.shown.size(), 1u);
-    ASSERT_GE(bench.window.lines.size(), 2u);
-    EXPECT_EQ(bench.window.lines[bench.window.lines.size() - 2],
-              "01EQ" + pad(38) + " Cannot open Communications Port\r\n");
-    EXPECT_EQ(bench.window.lines.back(), "next" + pad(38) + " \r\n");
+    expectFailureShown(bench, "Cannot open Communications Port");
 }
 
 } // namespace
