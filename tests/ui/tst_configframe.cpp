@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -390,6 +391,23 @@ void TestConfigFrame::printToPdf()
     QVERIFY(m_frame->printToPdf());
     QVERIFY(QFile::exists(path));
     QVERIFY(pdfPages(path) > 1);
+    // The printed text is the listing's: headings and code lines, in order.
+    QProcess toText;
+    toText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY2(toText.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
+    const QString text = QString::fromLatin1(toText.readAllStandardOutput());
+    const QStringList expectedInOrder = {QStringLiteral("Pulse Outputs Directory"),
+                                         QStringLiteral("101 Pulse Output Function"),
+                                         QStringLiteral("General Purpose Directory"),
+                                         QStringLiteral("101 Date{O}"),
+                                         QStringLiteral("Recipe 1 Directory"),
+                                         QStringLiteral("Recipe 12 Directory")};
+    qsizetype from = 0;
+    for (const QString& expected : expectedInOrder) {
+        const qsizetype at = text.indexOf(expected, from);
+        QVERIFY2(at >= 0, qPrintable(expected));
+        from = at + expected.size();
+    }
 
     // A small page: the painted pages are the listing's pages, one PDF page each.
     QPrinter printer(QPrinter::HighResolution);
