@@ -81,6 +81,7 @@ private slots:
     void cleanup();
 
     void onlineStateInTheStatusBar();
+    void noLinkShowsUnconfiguredState();
     void goOfflineAndRetry();
     void readFolderAndReadAllFillTheList();
     void editWhileOnlineSendsPcAndXc();
@@ -169,6 +170,22 @@ void TestConfigFrame::onlineStateInTheStatusBar()
     QVERIFY(m_frame->action(CConfigFrame::kCmdReadAll)->isEnabled());
     QVERIFY(!m_frame->action(CConfigFrame::kCmdDumpFolder)->isEnabled());
     QVERIFY(!m_frame->action(CConfigFrame::kCmdDumpAll)->isEnabled());
+}
+
+void TestConfigFrame::noLinkShowsUnconfiguredState()
+{
+    // COM1 leads to a device that does not exist: no link can be made.
+    m_fake->profile.setString("Comm", "COM1_Device", m_dir.filePath(QStringLiteral("no-such-tty")).toStdString());
+    m_frame->prepareNew();
+    m_frame->connectToController();
+    QCOMPARE(doc().onlineState(), int(rt::kStateNoLink));
+    QCOMPARE(m_frame->statePane()->text(), QStringLiteral(" ? Comm "));
+    for (int id : {CConfigFrame::kCmdReadFolder, CConfigFrame::kCmdReadAll, CConfigFrame::kCmdDumpFolder,
+                   CConfigFrame::kCmdDumpAll, CConfigFrame::kCmdEventLog, CConfigFrame::kCmdAuditLog,
+                   CConfigFrame::kCmdTransactionLog, CConfigFrame::kCmdBrowse, CConfigFrame::kCmdGoOffline})
+        QVERIFY2(!m_frame->action(id)->isEnabled(), qPrintable(QString::number(id)));
+    for (int id : {CConfigFrame::kCmdRetry, CConfigFrame::kCmdOptions, CConfigFrame::kCmdTerminal})
+        QVERIFY2(m_frame->action(id)->isEnabled(), qPrintable(QString::number(id)));
 }
 
 void TestConfigFrame::goOfflineAndRetry()
