@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
@@ -36,6 +38,14 @@ ui::ProgressWindow* visibleProgressWindow()
     return nullptr;
 }
 
+// The title as the title bar shows it: the "[*]" mark of a changed document
+// becomes "*" or goes.
+QString shownTitle(const QWidget& widget)
+{
+    QString title = widget.windowTitle();
+    return title.replace(QStringLiteral("[*]"), widget.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 bool pastHalfway(const QProgressBar& bar)
 {
     return bar.isVisible() && bar.maximum() > bar.minimum()
@@ -43,6 +53,21 @@ bool pastHalfway(const QProgressBar& bar)
 }
 
 } // namespace
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        // Sleeps between looks instead of spinning: the machine may be shared.
+        QEventLoop loop;
+        QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
 
 ScreenRecorder::ScreenRecorder(const QDir& outDir) : m_outDir(outDir) {}
 
@@ -56,10 +81,10 @@ bool ScreenRecorder::save(QWidget* widget, const QString& name)
     settle();
     const QString path = m_outDir.filePath(name + QStringLiteral(".png"));
     if (widget == nullptr || !widget->grab().save(path, "PNG")) {
-        m_failures << name;
+        noteFailure(name);
         return false;
     }
-    m_written << path + QLatin1Char('\t') + widget->windowTitle();
+    m_written << path + QLatin1Char('\t') + shownTitle(*widget);
     return true;
 }
 
@@ -82,7 +107,7 @@ bool ScreenRecorder::saveModal(const QString& name, const std::function<void()>&
     run();
     stopWatching();
     if (!seen)
-        m_failures << name;
+        noteFailure(name);
     return saved;
 }
 
@@ -103,7 +128,7 @@ bool ScreenRecorder::saveProgressMidway(const QString& name, const std::function
     run();
     stopWatching();
     if (!saved)
-        m_failures << name;
+        noteFailure(name);
     return saved;
 }
 

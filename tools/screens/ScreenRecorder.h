@@ -29,6 +29,9 @@ public:
     // "&Close" is pressed when it offers it.
     bool saveProgressMidway(const QString& name, const std::function<void()>& run);
 
+    // A picture that could not be taken.
+    void noteFailure(const QString& name) { m_failures << name; }
+
     // "path\twindow title" of every picture saved.
     const QStringList& written() const { return m_written; }
     const QStringList& failures() const { return m_failures; }
@@ -43,5 +46,8 @@ private:
     QStringList m_failures;
     QTimer* m_timer = nullptr;
 };
+
+// Handles events until `done` holds or the time is up; false on time-out.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
 } // namespace rt::screens

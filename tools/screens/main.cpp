@@ -1,11 +1,12 @@
 // rigtender-screens OUT_DIR --tcp HOST:PORT
 // Opens a configuration document on the controller at HOST:PORT (the simulator),
-// reads all its program codes, and saves the main window and every dialog of the
-// configuration side as PNG files in OUT_DIR. Settings live in a temporary
-// folder, so the user's own are neither read nor changed.
+// reads all its program codes, and saves the main window, every dialog of the
+// configuration side, the terminal and the transfer, firmware and message
+// windows as PNG files in OUT_DIR. Settings live in a temporary folder, so the
+// user's own are neither read nor changed, and every address of the update
+// check points at loopback.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <map>
 
 #include "ScreenRecorder.h"
+#include "SystemScreens.h"
 #include "catalog/CodeDescriptor.h"
 #include "config/ConfigDocumentChoice.h"
 #include "config/CrigTenderDoc.h"
@@ -51,11 +53,7 @@ const EditShot kEditShots[] = {
 
 bool waitForFirstContact(const CrigTenderDoc& document)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (document.onlineState() == kStateNotTried && clock.elapsed() < kConnectTimeoutMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    return document.onlineState() != kStateNotTried;
+    return screens::waitUntil([&document] { return document.onlineState() != kStateNotTried; }, kConnectTimeoutMs);
 }
 
 // The first code of each kind of edit dialog, preferring one with a security
@@ -132,7 +130,8 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const QDir outDir(arguments[0]);
+    // Absolute, as the terminal's pictures are taken from a scratch current folder.
+    const QDir outDir{QDir(arguments[0]).absolutePath()};
     if (!QDir().mkpath(outDir.absolutePath())) {
         std::fprintf(stderr, "rigtender-screens: cannot create %s\n", qPrintable(arguments[0]));
         return 1;
@@ -144,6 +143,7 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 
     QtPlatform platform;
+    screens::pointUpdatesAtLoopback(platform.profile);
     RigTenderApp app(platform);
     CommandLine commandLine;
     commandLine.tcpLink = arguments[2];
@@ -163,6 +163,7 @@ int main(int argc, char** argv)
     recorder.save(frame, QStringLiteral("main-window"));
     recordEditDialogs(recorder, *frame, platform.platform());
     recordDialogs(recorder, app, *frame);
+    screens::recordSystemWindows(recorder, app, *frame);
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));
