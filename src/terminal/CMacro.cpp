@@ -100,6 +100,10 @@ void CMacro::startRunning()
 
 std::string CMacro::NextLine(MacroServices& services)
 {
+    // Where a line keyword goes depends only on where it stands, so consuming more
+    // of them than the file has lines means a GOTO cycle that never reaches a line
+    // to run: it would hold the interface forever, out of Cancel's reach.
+    std::size_t consumed = 0;
     while (static_cast<std::size_t>(m_nNextIndex) < m_lines.size()) {
         const std::string line = m_lines[static_cast<std::size_t>(m_nNextIndex)];
         ++m_nNextIndex;
@@ -108,6 +112,11 @@ std::string CMacro::NextLine(MacroServices& services)
             return {};
         if (handled == 0)
             return line;
+        if (++consumed > m_lines.size()) {
+            m_nError = kArgumentOutOfRange;
+            m_nState = kEnded;
+            return {};
+        }
     }
     m_nError = kEndOfFile;
     m_nState = kEnded;

@@ -125,6 +125,27 @@ TEST_F(MacroFile, GotoLoopRepeats)
         EXPECT_EQ(lines[i], "EQ");
 }
 
+TEST_F(MacroFile, GotoCycleWithoutARunnableLineEndsTheMacro)
+{
+    // Each of these would jump between line keywords forever without handing the
+    // terminal a line, so Cancel could never stop it.
+    const struct {
+        const char* text;
+        std::vector<std::string> linesRun;
+    } cases[] = {
+        {"A:\nGOTO A\n", {"A:"}},
+        {"\n:\nGOTO \n", {"", ":"}},
+        {"A:\nSHELL x\nGOTO A\n", {"A:"}},
+    };
+    for (const auto& c : cases) {
+        CMacro* macro = nullptr;
+        EXPECT_EQ(run(c.text, &macro), c.linesRun) << c.text;
+        ASSERT_NE(macro, nullptr);
+        EXPECT_EQ(macro->error(), CMacro::kArgumentOutOfRange) << c.text;
+        EXPECT_EQ(macro->ErrorText(), "Command argument out of range");
+    }
+}
+
 TEST_F(MacroFile, ReservedWordsShellAndLog)
 {
     const std::string logPath = folder.file("macro.log");
