@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "ui/AppTitle.h"
@@ -45,9 +46,13 @@ CDocFrame::CDocFrame(RigTenderApp& app, QWidget* parent) : QMainWindow(parent), 
     addToolBar(toolBar);
 
     buildFileMenu();
-    if (!m_newActions.isEmpty())
+    if (!m_newActions.isEmpty()) {
+        m_newActions.front()->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
         toolBar->addAction(m_newActions.front());
+    }
+    m_openAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     toolBar->addAction(m_openAction);
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     buildViewMenu(toolBar);
     buildOptionsMenu();
     buildWindowMenu();
@@ -157,7 +162,11 @@ void CDocFrame::fillWindowMenu(QMenu* menu)
     menu->clear();
     int number = 1;
     for (CDocFrame* frame : m_app.frames()) {
-        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(frame->windowTitle()));
+        // The title as its title bar shows it, and a "&" in it not taken for a shortcut.
+        QString title = frame->windowTitle();
+        title.replace(QStringLiteral("[*]"), frame->isWindowModified() ? QStringLiteral("*") : QString());
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(title));
         action->setCheckable(true);
         action->setChecked(frame == this);
         QPointer<CDocFrame> target(frame);

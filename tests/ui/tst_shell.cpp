@@ -75,6 +75,7 @@ private slots:
     void startOpensNewConfigurationDocument();
     void newMenuComesFromTheRegistry();
     void openedFilesBecomeRecent();
+    void windowMenuListsTitlesAsShown();
     void handedOverFilesOpen();
     void printRequestIsKept();
     void optionsAreReadAndWritten();
@@ -180,6 +181,29 @@ void TestShell::newMenuComesFromTheRegistry()
     QCOMPARE(m_app->frames().size(), 2);
     QCOMPARE(m_app->activeFrame(), m_app->frames().back());
     QVERIFY(m_app->documentTypes().openFilter().starts_with("rigTender Files (*.ml)|*.ml|"));
+}
+
+void TestShell::windowMenuListsTitlesAsShown()
+{
+    m_app->documentTypes().add(configType(*m_app, m_created));
+    const QString first = touch(m_dir, QStringLiteral("Bay 1 & 2.ml"));
+    const QString second = touch(m_dir, QStringLiteral("second.ml"));
+    CommandLine open;
+    open.action = CommandLine::Action::Open;
+    open.file = first;
+    QVERIFY(m_app->start(open));
+    QVERIFY(m_app->openFile(second));
+    CDocFrame* frame = m_app->frames().front();
+    frame->setWindowTitle(frame->windowTitle() + QStringLiteral("[*]"));
+    frame->setWindowModified(true);
+
+    QMenu* windowMenu = frame->findChild<QMenu*>(QStringLiteral("windowMenu"));
+    QVERIFY(windowMenu != nullptr);
+    emit windowMenu->aboutToShow();
+    QStringList items;
+    for (QAction* action : windowMenu->actions())
+        items << action->text();
+    QCOMPARE(items, (QStringList{QStringLiteral("&1 Bay 1 && 2.ml*"), QStringLiteral("&2 second.ml")}));
 }
 
 void TestShell::openedFilesBecomeRecent()
