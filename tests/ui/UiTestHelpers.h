@@ -3,6 +3,7 @@
 // active modal widget, polled by a timer while the dialog's own loop runs.
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,6 +12,21 @@
 #include <functional>
 
 namespace rt::ui::test {
+
+// Counts the window-title changes a widget goes through.
+class TitleChanges : public QObject {
+public:
+    explicit TitleChanges(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange)
+            ++count;
+        return false;
+    }
+};
 
 inline void onModal(std::function<void(QWidget*)> action, int timeoutMs = 20000)
 {

@@ -9,28 +9,17 @@
 
 #include "transfer/CDownloadThread.h"
 #include "transfer/TransferTestSupport.h"
+#include "UiTestHelpers.h"
 #include "ui/CTransferDialog.h"
 #include "ui/QtPoster.h"
 
 using namespace rt;
 using rt::ui::CTransferDialog;
 
+using rt::ui::test::TitleChanges;
+
 namespace {
 
-// Counts the window-title changes a widget goes through.
-class TitleChanges : public QObject {
-public:
-    explicit TitleChanges(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowTitleChange)
-            ++count;
-        return false;
-    }
-};
 
 class RecordingOwner : public TransferOwner {
 public:

@@ -15,22 +15,9 @@
 using rt::ui::ProgressWindow;
 using rt::ui::QtProgress;
 
+using rt::ui::test::TitleChanges;
+
 namespace {
-
-// Counts how often the window's caption is rewritten.
-class TitleChanges : public QObject {
-public:
-    explicit TitleChanges(QWidget* window) { window->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowTitleChange)
-            ++count;
-        return false;
-    }
-};
 
 void postKey(QWidget* target, int key)
 {
