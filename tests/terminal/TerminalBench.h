@@ -3,6 +3,8 @@
 // the controller simulator over loopback TCP or its pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "support/SimProcess.h"
 #include "support/TestFiles.h"
 #include "terminal/TerminalEngine.h"
+#include "terminal/TranscriptText.h"
 
 namespace rt::test {
 
@@ -122,5 +125,38 @@ public:
     RecordingWindow window;
     TerminalEngine engine;
 };
+
+// Enters lines one after another (enter(i) for the i-th) until the transcript has
+// been trimmed `trims` times, and checks after each line that the transcript is
+// the end of all lines appended so far, never longer than the limit, the same in
+// the window, and exactly the kept length right after every trim. Returns the
+// number of trims seen within maxLines.
+inline int enterUntilTrimmed(TerminalBench& bench, const std::function<void(int)>& enter, int trims, int maxLines)
+{
+    std::string everything;
+    int seen = 0;
+    for (int i = 0; i < maxLines && seen < trims; ++i) {
+        const std::size_t before = bench.window.lines.size();
+        const std::size_t sizeBefore = bench.engine.transcript().size();
+        enter(i);
+        EXPECT_EQ(bench.window.lines.size(), before + 1) << "line " << i;
+        if (bench.window.lines.size() != before + 1)
+            break;
+        const std::string& line = bench.window.lines.back();
+        everything += line;
+        const std::string& transcript = bench.engine.transcript();
+        EXPECT_LE(transcript.size(), kTranscriptLimit);
+        EXPECT_EQ(transcript, everything.substr(everything.size() - std::min(everything.size(), transcript.size())));
+        EXPECT_EQ(bench.window.transcript, transcript);
+        if (transcript.size() < sizeBefore + line.size()) {
+            ++seen;
+            EXPECT_EQ(transcript.size(), kTranscriptKeep) << "line " << i;
+            EXPECT_GT(sizeBefore + line.size(), kTranscriptLimit) << "line " << i;
+        } else {
+            EXPECT_LE(sizeBefore + line.size(), kTranscriptLimit) << "line " << i;
+        }
+    }
+    return seen;
+}
 
 } // namespace rt::test

@@ -358,22 +358,6 @@ TEST(MacroRun, WaitForAFlagTheControllerSetsLater)
     EXPECT_EQ(bench.window.messages.back(), "Macro complete");
 }
 
-TEST(MacroRun, WaitForClearWithAMessage)
-{
-    TerminalBench bench(Transport::Tcp, {"--flag", "PC=1", "--flag", "PC=0#3"});
-    ASSERT_TRUE(bench.started) << bench.sim.error();
-    bench.type("WAITFOR !pc   Leave program mode, 100% please");
-    EXPECT_EQ(bench.fake.progress.createdCaptions, std::vector<std::string>{"Waiting for status change"});
-    EXPECT_TRUE(bench.fake.progress.smooth);
-    EXPECT_EQ(bench.window.beeps, 1);
-    bench.settle();
-    EXPECT_EQ(bench.fake.progress.texts, (std::vector<std::string>{"Leave program mode, 100% please", ""}));
-    EXPECT_EQ(bench.simCommands(), (std::vector<std::string>{"EQ", "EQ", "EQ"}));
-    EXPECT_EQ(bench.window.lines, std::vector<std::string>{echoLine(0, "WAITFOR !pc   Leave program mode, 100% please")});
-    EXPECT_EQ(bench.window.messages.back(), "Macro complete");
-    EXPECT_FALSE(bench.fake.progress.open);
-}
-
 TEST(MacroRun, WaitForCancelled)
 {
     TerminalBench bench(Transport::Tcp, {"--flag", "TD=1"});
@@ -401,6 +385,169 @@ TEST(MacroRun, WaitForCancelledWhileTheFlagStaysClear)
     EXPECT_EQ(bench.simCommands(), (std::vector<std::string>{"EQ", "EQ"}));
     EXPECT_EQ(bench.window.messages.back(), "Macro aborted by user");
     EXPECT_FALSE(bench.fake.progress.open);
+}
+
+// ---- what a macro sends, as the controller logs it ----
+
+struct WireCase {
+    const char* name;
+    // "@" stands for the test's folder.
+    const char* macro;
+    std::vector<std::string> sent;
+    // Transcript lines after the PLAY line.
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;
+};
+
+const std::string kInvalid = "NO00 - Invalid Command";
+
+const WireCase kWireCases[] = {
+    {"GotoToAMissingLabel", "EQ\nGOTO NOWHERE\nRS\nNOWHERE :\nGD\n", {"EQ"}, {hostLine(0, "EQ", "000000")}, {}},
+    {"GotoToALabelOnTheLastLine", "EQ\nGOTO END\nRS\nEND:", {"EQ"}, {hostLine(0, "EQ", "000000")}, {}},
+    {"LowerCaseLabelNotFound", "EQ\ngoto start\nRS\nSTART:\nGD\n", {"EQ"}, {hostLine(0, "EQ", "000000")}, {}},
+    {"LowerCaseGotoFindsItsLabel",
+     "goto START\nRS\nSTART:\nPV SY 111\n",
+     {"PV SY 111"},
+     {hostLine(0, "PV SY 111", "PV SY 111 0")},
+     {}},
+    {"EmptyLineIsAnEmptyCommand",
+     "EQ\n\nPV SY 111\n",
+     {"EQ", "", "PV SY 111"},
+     {hostLine(0, "EQ", "000000"), hostLine(0, "", kInvalid), hostLine(0, "PV SY 111", "PV SY 111 0")},
+     {}},
+    {"ReservedWordsAreConsumedButLevelIsSent",
+     "LET A=1\nLEVEL 3\nlet b\nIF AU\nENDIF\nSHELL true\nEQ\n",
+     {"LEVEL 3", "EQ"},
+     {hostLine(0, "LEVEL 3", kInvalid), hostLine(0, "EQ", "000000")},
+     {}},
+    {"DelayZeroGoesOnAtOnce",
+     "DELAY 0\nEQ\nDELAY\nPV SY 111\n",
+     {"EQ", "PV SY 111"},
+     {echoLine(0, "DELAY 0", "Delaying 0 secs"), hostLine(0, "EQ", "000000"), echoLine(0, "DELAY", "Delaying 0 secs"),
+      hostLine(0, "PV SY 111", "PV SY 111 0")},
+     {}},
+    {"FailedLogLineSendsAnEmptyCommand",
+     "LOG @/no/such/folder/x.log\nEQ\n",
+     {"", "EQ"},
+     {hostLine(0, "", kInvalid), hostLine(0, "EQ", "000000")},
+     {}},
+    {"UnknownWaitForFlagGoesOn",
+     "WAITFOR ZZ\nEQ\n",
+     {"EQ"},
+     {echoLine(0, "WAITFOR ZZ"), hostLine(0, "EQ", "000000")},
+     {"Unknown flag specified in WAITFOR command"}},
+};
+
+class MacroWire : public ::testing::TestWithParam<WireCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Lines, MacroWire, ::testing::ValuesIn(kWireCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MacroWire, SendsExactlyItsHostLines)
+{
+    const WireCase& c = GetParam();
+    TerminalBench bench(Transport::Tcp);
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    std::string text = c.macro;
+    if (const std::size_t at = text.find('@'); at != std::string::npos)
+        text.replace(at, 1, bench.folder.path());
+    const std::string macro = bench.folder.write("w.mac", text);
+    bench.type("PLAY " + macro);
+    bench.settle();
+    std::vector<std::string> lines{echoLine(0, "PLAY " + macro)};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(bench.window.lines, lines);
+    EXPECT_EQ(bench.simCommands(), c.sent);
+    EXPECT_EQ(bench.fake.prompt.texts(), c.messages);
+    EXPECT_EQ(bench.window.messages.back(), "Macro complete");
+    EXPECT_EQ(bench.engine.macros().runningMacro(), nullptr);
+    EXPECT_FALSE(bench.fake.progress.open);
+}
+
+TEST(MacroRun, ThreeDeepLinesAgainstTheController)
+{
+    TerminalBench bench(Transport::Tcp, {"--reject", "RS=4"});
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    const std::string l3 = bench.folder.write("L3.MAC", "EQ\nRS\nPC SY 111 a value long enough to be cut\n");
+    const std::string l2 = bench.folder.write("L2.MAC", "PLAY " + l3 + "\n");
+    const std::string l1 = bench.folder.write("L1.MAC", "PLAY " + l2 + "\n");
+    const std::string top = bench.folder.write("top.mac", "PLAY " + l1 + "\nEQ\n");
+    bench.type("PLAY " + top);
+    bench.settle();
+    ASSERT_EQ(bench.window.lines.size(), 8u);
+    // Depth 3: six blanks, the address, a command field of 34 characters (cut when longer).
+    EXPECT_EQ(bench.window.lines[4], "      01EQ" + pad(32) + " 000000\r\n");
+    EXPECT_EQ(bench.window.lines[5], "      01RS" + pad(32) + " NO04 - Flow Active\r\n");
+    EXPECT_EQ(bench.window.lines[6], "      01PC SY 111 a value long enough to b PC SY 111 a value long enough to be cut\r\n");
+    // Back at depth 0: the command padded to 40 characters.
+    EXPECT_EQ(bench.window.lines[7], "01EQ" + pad(38) + " 000000\r\n");
+    EXPECT_EQ(bench.window.lines[3], indent(2) + padTo("PLAY " + l3, 38) + " \r\n");
+    EXPECT_EQ(bench.simCommands(), (std::vector<std::string>{"EQ", "RS", "PC SY 111 a value long enough to be cut", "EQ"}));
+    EXPECT_EQ(bench.shared.macroDepth(), 0);
+    EXPECT_TRUE(bench.fake.prompt.shown.empty());
+}
+
+// ---- WAITFOR against the controller's flags ----
+
+struct WaitCase {
+    const char* name;
+    const char* line;
+    std::vector<std::string> flags;
+    const char* shown;
+    int beeps;
+    std::size_t looks;
+};
+
+const WaitCase kWaitCases[] = {
+    {"SetWithoutMessage", "WAITFOR AU", {"--flag", "AU=1#2"}, "Waiting for AU flag ", 0, 2},
+    {"SetWithMessage", "WAITFOR au  Truck 7 authorised", {"--flag", "AU=1#2"}, "Truck 7 authorised", 1, 2},
+    {"ClearWithoutMessage", "WAITFOR !PC", {"--flag", "PC=1", "--flag", "PC=0#3"}, "Waiting for PC flag to Clear", 0, 3},
+    {"ClearWithMessage",
+     "WAITFOR !pc   Leave program mode, 100% please",
+     {"--flag", "PC=1", "--flag", "PC=0#3"},
+     "Leave program mode, 100% please",
+     1,
+     3},
+    {"AlreadySet", "WAITFOR I4", {"--flag", "I4=1"}, "Waiting for I4 flag ", 0, 1},
+};
+
+class MacroWait : public ::testing::TestWithParam<WaitCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Flags, MacroWait, ::testing::ValuesIn(kWaitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MacroWait, LooksUntilTheFlagChanges)
+{
+    const WaitCase& c = GetParam();
+    TerminalBench bench(Transport::Tcp, c.flags);
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    bench.type(c.line);
+    EXPECT_EQ(bench.fake.progress.createdCaptions, std::vector<std::string>{"Waiting for status change"});
+    EXPECT_TRUE(bench.fake.progress.smooth);
+    EXPECT_EQ(bench.window.beeps, c.beeps);
+    bench.settle();
+    EXPECT_EQ(bench.fake.progress.texts, (std::vector<std::string>{c.shown, ""}));
+    EXPECT_EQ(bench.simCommands(), std::vector<std::string>(c.looks, "EQ"));
+    // The looks are not printed.
+    EXPECT_EQ(bench.window.lines, std::vector<std::string>{echoLine(0, c.line)});
+    EXPECT_EQ(bench.window.messages.back(), "Macro complete");
+    EXPECT_FALSE(bench.fake.progress.open);
+    EXPECT_TRUE(bench.fake.prompt.shown.empty());
+}
+
+TEST(MacroRun, UnknownWaitForFlagSendsNothing)
+{
+    TerminalBench bench(Transport::Tcp);
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    for (const char* line : {"WAITFOR ZZ now", "WAITFOR !Z", "WAITFOR"}) {
+        bench.type(line);
+        EXPECT_EQ(bench.fake.prompt.texts().back(), "Unknown flag specified in WAITFOR command") << line;
+        EXPECT_EQ(bench.window.lines.back(), echoLine(0, line));
+    }
+    EXPECT_EQ(bench.fake.prompt.shown.size(), 3u);
+    EXPECT_EQ(bench.fake.progress.createCount, 0);
+    bench.type("EQ");
+    EXPECT_EQ(bench.simCommands(), std::vector<std::string>{"EQ"});
 }
 
 TEST(MacroRun, ClosingTheWindowMidMacroDiscardsTheChain)

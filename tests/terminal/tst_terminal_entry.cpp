@@ -158,21 +158,7 @@ TEST(TerminalTranscript, LineLayoutsAtEveryDepth)
 TEST(TerminalTranscript, TrimKeepsExactlyTheLast20000)
 {
     TerminalBench bench;
-    std::string everything;
-    bool trimmed = false;
-    for (int i = 0; i < 1000; ++i) {
-        bench.type("ECHO line " + std::to_string(i));
-        everything += bench.window.lines.back();
-        const std::string& transcript = bench.engine.transcript();
-        ASSERT_LE(transcript.size(), kTranscriptLimit);
-        ASSERT_EQ(transcript, everything.substr(everything.size() - transcript.size()));
-        ASSERT_EQ(bench.window.transcript, transcript);
-        if (transcript.size() < everything.size() && !trimmed) {
-            trimmed = true;
-            EXPECT_EQ(transcript.size(), kTranscriptKeep);
-        }
-    }
-    EXPECT_TRUE(trimmed);
+    EXPECT_EQ(test::enterUntilTrimmed(bench, [&](int i) { bench.type("ECHO line " + std::to_string(i)); }, 3, 1000), 3);
     std::string t = std::string(kTranscriptLimit, 'x');
     EXPECT_EQ(TrimTranscript(t), 0u);
     t += "y";

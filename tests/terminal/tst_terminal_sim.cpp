@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "terminal/TerminalCommands.h"
 #include "TerminalBench.h"
 
 namespace rt {
@@ -72,15 +73,17 @@ TEST_P(TerminalSim, TypedLinesCarryTheConfiguredAddress)
     typeKeys(bench, "ra");
     typeKeys(bench, "ar");
     bench.engine.menuCommand(18229); // "MR\r ": the blank after the carriage return is dropped
+    bench.engine.menuCommand(kStatusBitmapCommand); // F4: sent at once
     EXPECT_EQ(bench.engine.transcript(), "07EQ" + pad(38) + " 000800\r\n"
                                          "07PV SY 111" + pad(31) + " PV SY 111 0\r\n"
                                          "07RS" + pad(38) + " NO04 - Flow Active\r\n"
                                          "07RA" + pad(38) + " NO05 - No Transaction Ever Done\r\n"
                                          "07AR" + pad(38) + " NO32768 - Empty Configuration\r\n"
-                                         "07MR" + pad(38) + " NO00 - Invalid Command\r\n");
+                                         "07MR" + pad(38) + " NO00 - Invalid Command\r\n"
+                                         "07EQ" + pad(38) + " 000800\r\n");
     // A rejection never opens a box.
     EXPECT_TRUE(bench.fake.prompt.shown.empty());
-    EXPECT_EQ(bench.simCommands(), (std::vector<std::string>{"EQ", "PV SY 111", "RS", "RA", "AR", "MR"}));
+    EXPECT_EQ(bench.simCommands(), (std::vector<std::string>{"EQ", "PV SY 111", "RS", "RA", "AR", "MR", "EQ"}));
 }
 
 TEST_P(TerminalSim, PrintedReportIsCapturedToReportFile)
@@ -151,6 +154,81 @@ TEST(TerminalSimTcp, ControllerTextIsNeverAFormat)
     EXPECT_EQ(bench.window.lines.back(), line);
     const std::string text = test::fileText(log);
     EXPECT_EQ(text.substr(text.size() - line.size()), line);
+}
+
+TEST(TerminalSimTcp, EnterOnShortLinesSendsNothing)
+{
+    TerminalBench bench(Transport::Tcp);
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    typeKeys(bench, "");
+    EXPECT_EQ(bench.engine.entryText(), "");
+    typeKeys(bench, "x");
+    EXPECT_EQ(bench.engine.entryText(), "X");
+    EXPECT_EQ(bench.window.caret, 1u);
+    bench.engine.entryChanged("");
+    EXPECT_EQ(bench.engine.transcript(), "");
+    // The next line is answered, so the controller has seen all that came before it.
+    typeKeys(bench, "eq");
+    EXPECT_EQ(bench.window.lines, std::vector<std::string>{"01EQ" + pad(38) + " 000000\r\n"});
+    EXPECT_EQ(bench.simCommands(), std::vector<std::string>{"EQ"});
+    EXPECT_TRUE(bench.fake.prompt.shown.empty());
+}
+
+// Line keywords belong to macro files: typed by hand they are host commands.
+TEST(TerminalSimTcp, LineKeywordsTypedByHandAreHostCommands)
+{
+    TerminalBench bench(Transport::Tcp);
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    const std::vector<std::string> typed{"SHELL touch x", "GOTO START", "IF AU", "LET A=1", "ENDIF", "LEVEL 3", "goto start"};
+    std::vector<std::string> expected;
+    for (const std::string& line : typed) {
+        bench.type(line);
+        expected.push_back("01" + line + pad(40 - line.size()) + " NO00 - Invalid Command\r\n");
+    }
+    EXPECT_EQ(bench.window.lines, expected);
+    EXPECT_EQ(bench.simCommands(), typed);
+    EXPECT_TRUE(bench.fake.shell.commands.empty());
+    EXPECT_TRUE(bench.fake.prompt.shown.empty());
+    EXPECT_FALSE(bench.shared.log().IsOpen());
+}
+
+TEST(TerminalSimTcp, LogWithAndWithoutAName)
+{
+    TerminalBench bench(Transport::Tcp);
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    bench.type("LOG");
+    EXPECT_EQ(bench.fake.prompt.texts(), std::vector<std::string>{"Error: Must specify log file name"});
+    EXPECT_FALSE(bench.shared.log().IsOpen());
+    const std::string log = bench.folder.file("wire.log");
+    bench.type("LOG " + log);
+    EXPECT_EQ(bench.window.messages.back(), "Logging... type LOG with no arguments to close log file");
+    typeKeys(bench, "EQ");
+    // A name while a log is open only closes it.
+    const std::string other = bench.folder.file("other.log");
+    bench.type("LOG " + other);
+    EXPECT_EQ(bench.window.messages.back(), "Ready");
+    EXPECT_FALSE(bench.shared.log().IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(other));
+    bench.type("PV SY 111");
+    const std::string text = test::fileText(log);
+    EXPECT_EQ(text.rfind("Log started ", 0), 0u);
+    EXPECT_EQ(text.substr(text.find("\r\n") + 2), "01EQ" + pad(38) + " 000000\r\n");
+    // The keywords reach no controller.
+    EXPECT_EQ(bench.simCommands(), (std::vector<std::string>{"EQ", "PV SY 111"}));
+    EXPECT_EQ(bench.fake.prompt.shown.size(), 1u);
+}
+
+TEST(TerminalSimTcp, LongRepliesTrimTheTranscriptToItsLast20000)
+{
+    static_assert(kTranscriptLimit == 20256 && kTranscriptKeep == 20000);
+    const std::string reply = "R" + std::string(398, '.') + "%";
+    TerminalBench bench(Transport::Tcp, {"--answer", "RS=" + reply});
+    ASSERT_TRUE(bench.started) << bench.sim.error();
+    // 445 characters a line: the 46th line passes the limit, and every line after it.
+    EXPECT_EQ(test::enterUntilTrimmed(bench, [&](int) { typeKeys(bench, "RS"); }, 3, 48), 3);
+    EXPECT_EQ(bench.window.lines.size(), 48u);
+    EXPECT_EQ(bench.window.lines.back(), "01RS" + pad(38) + " " + reply + "\r\n");
+    EXPECT_EQ(bench.simCommands(), std::vector<std::string>(bench.window.lines.size(), "RS"));
 }
 
 TEST(TerminalSimTcp, ReceiveFailureShowsTheStatusText)
