@@ -210,7 +210,10 @@ TEST(MacroRun, LabelLoopRunsUntilCancelled)
     EXPECT_FALSE(bench.fake.progress.open);
     // Indentation is back at the outer level.
     bench.type("ECHO done");
-    EXPECT_EQ(bench.window.lines.back(), echoLine(0, "done"));
+    EXPECT_EQ(bench.window.lines.back(), "done" + pad(38) + " \r\n");
+    bench.type("EQ");
+    EXPECT_EQ(bench.window.lines.back(), "01EQ" + pad(38) + " 000000\r\n");
+    EXPECT_EQ(bench.simCommands().size(), 5u);
 }
 
 TEST(MacroRun, FailingGotoEndsOnlyItsMacro)

@@ -30,6 +30,8 @@ constexpr int kWaitMs = 30000;
 // Enough rounds to tell a loop that shares the event loop from one that does not.
 constexpr int kLoopLines = 25;
 constexpr int kTickMs = 5;
+// Ticks that saw the transcript grow while the macro ran.
+constexpr int kGrowingTicks = 5;
 
 const QString kEqLine = QStringLiteral("01EQ") + QString(38, QLatin1Char(' ')) + QStringLiteral(" 000000");
 
@@ -118,31 +120,28 @@ void TestEmulatorMacro::eqLoopKeepsTheWindowAliveAndStopsWithEsc()
     const rt::MacroInterpreter& macros = m_terminal->view()->engine()->macros();
     QtProgress& busy = TerminalUi::of(*m_app).busyWindow();
 
-    // A timer of the window's own event loop: each tick notes how far the macro is.
-    struct Tick {
-        qsizetype lines;
-        bool running;
-    };
-    std::vector<Tick> ticks;
+    // A timer of the window's own event loop counts its ticks that find the
+    // macro running with more lines than the tick before.
+    qsizetype lastLines = 0;
+    int ticks = 0;
+    int growing = 0;
     QTimer ticker;
-    connect(&ticker, &QTimer::timeout, this,
-            [&] { ticks.push_back({transcriptLines().size(), macros.runningMacro() != nullptr}); });
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        const qsizetype lines = transcriptLines().size();
+        ++ticks;
+        growing += macros.runningMacro() != nullptr && lines > lastLines ? 1 : 0;
+        lastLines = lines;
+    });
     ticker.start(kTickMs);
 
     // The connection check has talked to the controller already.
     const qsizetype before = simLog().size();
     typeLine(QStringLiteral("PLAY LOOP"));
-    QTRY_VERIFY_WITH_TIMEOUT(transcriptLines().size() >= kLoopLines, kWaitMs);
-    QVERIFY(macros.runningMacro() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(transcriptLines().size() >= kLoopLines && growing >= kGrowingTicks, kWaitMs);
+    QVERIFY2(macros.runningMacro() != nullptr, qPrintable(QStringLiteral("%1 ticks").arg(ticks)));
     QVERIFY(busy.window() != nullptr);
     QCOMPARE(busy.window()->windowTitle(), QStringLiteral("Executing macro...."));
     QCOMPARE(m_terminal->statusBar()->currentMessage(), QStringLiteral("Running macro..."));
-    // The timer kept firing while the macro ran, and between its ticks the transcript grew.
-    int growing = 0;
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        growing += ticks[i].running && ticks[i].lines > ticks[i - 1].lines ? 1 : 0;
-    QVERIFY2(growing >= 3, qPrintable(QStringLiteral("%1 ticks, %2 with new lines").arg(ticks.size()).arg(growing)));
-    QVERIFY(ticks.front().lines < ticks.back().lines);
 
     QTest::keyClick(busy.window(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(busy.window() == nullptr, kWaitMs);
