@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +29,7 @@
 #include "ui/ConfigPrinter.h"
 #include "ui/IpAddressEdit.h"
 #include "ui/ParamListModel.h"
+#include "ui/ProgressWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/RigTenderApp.h"
 
@@ -84,6 +88,7 @@ private slots:
     void noLinkShowsUnconfiguredState();
     void goOfflineAndRetry();
     void readFolderAndReadAllFillTheList();
+    void readAllCancelledInTheProgressWindow();
     void editWhileOnlineSendsPcAndXc();
     void refusedWriteStoresNothing();
     void secondExchangeIsRefusedWhileBusy();
@@ -229,6 +234,54 @@ void TestConfigFrame::readFolderAndReadAllFillTheList()
     QVERIFY(!model->index(0, 1).data().toString().isEmpty());
     QVERIFY(doc().IsModified());
     QVERIFY(m_fake->progress.closeStateShown);
+}
+
+void TestConfigFrame::readAllCancelledInTheProgressWindow()
+{
+    // The real progress window this time: the frame runs on the desktop platform.
+    delete m_frame;
+    m_frame = new CConfigFrame(*m_app, m_qt->platform());
+    m_frame->show();
+    startSim({"--latency", "4"});
+    connectFrame();
+    QCOMPARE(doc().onlineState(), int(rt::kStateOnline));
+
+    // Clicks Cancel once the bar has moved past 40 codes; counts the timer's
+    // ticks meanwhile, which only run while the window keeps handling events.
+    int ticks = 0;
+    int positionAtCancel = -1;
+    QString captionAtCancel;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        ++ticks;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<ProgressWindow*>(widget);
+            if (window == nullptr || !window->isVisible() || positionAtCancel >= 0 || window->bar()->value() < 40)
+                continue;
+            positionAtCancel = window->bar()->value();
+            captionAtCancel = window->windowTitle();
+            QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
+        }
+    });
+    watcher.start(5);
+    m_frame->readAll();
+    watcher.stop();
+
+    QVERIFY2(positionAtCancel >= 40, "the progress window never showed the read under way");
+    QVERIFY(captionAtCancel.startsWith(QStringLiteral("Reading rackPilot.net... [")));
+    QVERIFY(ticks > 10);
+    int known = 0;
+    for (const CodeEntry& each : doc().entries())
+        known += each.known;
+    QVERIFY(known >= positionAtCancel);
+    QVERIFY(known < static_cast<int>(doc().entries().size()));
+    QVERIFY(doc().IsModified());
+    const int reads = static_cast<int>(simLog().filter(QRegularExpression(QStringLiteral("^PV (CF|SY|\\d\\d) "))).size());
+    QVERIFY2(reads < static_cast<int>(doc().entries().size()), qPrintable(QString::number(reads)));
+    // The command is over: no progress window stays behind, and the frame takes commands again.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!(qobject_cast<ProgressWindow*>(widget) && widget->isVisible()));
+    QVERIFY(m_frame->action(CConfigFrame::kCmdReadAll)->isEnabled());
 }
 
 void TestConfigFrame::editWhileOnlineSendsPcAndXc()
