@@ -14,7 +14,7 @@ namespace {
 
 using Setter = std::function<bool(SimOptions&, const std::string&)>;
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;
     bool takesValue;
     Setter apply;
@@ -130,7 +130,7 @@ bool loadFlagsScript(SimOptions& o, const std::string& path)
     return true;
 }
 
-const std::array<OptionSpec, 30> kOptions = {{
+const std::array<OptionRule, 30> kOptions = {{
     {"--tcp", true, [](SimOptions& o, const std::string& v) { o.tcp = true; o.tcpAddress = v; return !v.empty(); }},
     {"--pty", false, switchOption(&SimOptions::pty)},
     {"--protocol", true, [](SimOptions& o, const std::string& v) {
@@ -176,11 +176,11 @@ const std::array<OptionSpec, 30> kOptions = {{
     {"-h", false, [](SimOptions&, const std::string&) { return false; }},
 }};
 
-const OptionSpec* findOption(const std::string& name)
+const OptionRule* findOption(const std::string& name)
 {
-    for (const OptionSpec& spec : kOptions) {
-        if (name == spec.name)
-            return &spec;
+    for (const OptionRule& option : kOptions) {
+        if (name == option.name)
+            return &option;
     }
     return nullptr;
 }
@@ -237,23 +237,23 @@ bool parseSimOptions(int argc, const char* const* argv, SimOptions& options, std
             name = name.substr(0, eq);
             inlineValue = true;
         }
-        const OptionSpec* spec = findOption(name);
-        if (spec == nullptr) {
+        const OptionRule* option = findOption(name);
+        if (option == nullptr) {
             error = "unknown option " + name;
             return false;
         }
-        if (spec->takesValue && !inlineValue) {
+        if (option->takesValue && !inlineValue) {
             if (i + 1 >= argc) {
                 error = "option " + name + " needs a value";
                 return false;
             }
             value = argv[++i];
-        } else if (!spec->takesValue && inlineValue) {
+        } else if (!option->takesValue && inlineValue) {
             error = "option " + name + " takes no value";
             return false;
         }
-        if (!spec->apply(options, value)) {
-            error = spec->takesValue ? "bad value for " + name + ": " + value : std::string();
+        if (!option->apply(options, value)) {
+            error = option->takesValue ? "bad value for " + name + ": " + value : std::string();
             return false;
         }
     }

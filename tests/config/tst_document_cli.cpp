@@ -30,13 +30,13 @@ TEST_F(DocumentCli, NewWritesTheLinkItNamesWithoutContactingAnything)
     const std::string tcp = file("tcp.ml");
     const std::string com = file("com.ml");
     EXPECT_EQ(runCli({"new", plain}).exitCode, 0);
-    EXPECT_EQ(runCli({"new", tcp, "--tcp", "10.1.2.3"}).exitCode, 0);
+    EXPECT_EQ(runCli({"new", tcp, "--tcp", "127.1.2.3"}).exitCode, 0);
     EXPECT_EQ(runCli({"new", com, "--com", "4", "--address", "17"}).exitCode, 0);
     const struct {
         std::string path;
         std::uint32_t port;
         std::uint32_t address;
-    } cases[] = {{plain, 1, 1}, {tcp, 0, 0x0A010203u}, {com, 4, 17}};
+    } cases[] = {{plain, 1, 1}, {tcp, 0, 0x7F010203u}, {com, 4, 17}};
     for (const auto& c : cases) {
         std::vector<std::uint8_t> bytes;
         ASSERT_TRUE(readWholeFile(c.path, bytes));
@@ -46,8 +46,8 @@ TEST_F(DocumentCli, NewWritesTheLinkItNamesWithoutContactingAnything)
                   c.address);
     }
     using Words = std::vector<std::string>;
-    for (const Words& bad : {Words{"--tcp", "10.1.2.3:99"}, Words{"--com", "100"}, Words{"--tcp", "1.2.3.4", "--com", "2"},
-                             Words{"--tcp", "1.2.3.4", "--address", "3"}, Words{}}) {
+    for (const Words& bad : {Words{"--tcp", "127.1.2.3:99"}, Words{"--com", "100"}, Words{"--tcp", "127.0.0.4", "--com", "2"},
+                             Words{"--tcp", "127.0.0.4", "--address", "3"}, Words{}}) {
         Words words{"new"};
         if (!bad.empty())
             words.push_back(file("bad.ml"));
