@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "comm/PortProfile.h"
 #include "ui/CPortSettings.h"
 #include "ui/IpAddressEdit.h"
 
@@ -14,7 +15,7 @@ namespace rt::ui {
 
 CCommSetupDialog::CCommSetupDialog(Profile& profile, int commPort, std::uint32_t ipAddress, QWidget* parent)
     : QDialog(parent), m_profile(profile), m_address(new IpAddressEdit(this)), m_port(new QComboBox(this)),
-      m_portSettings(new QPushButton(QStringLiteral("Comm Port Settings..."), this))
+      m_portSettings(new QPushButton(QStringLiteral("Comm Port Settings..."), this)), m_device(new QLabel(this))
 {
     setObjectName(QStringLiteral("CCommSetupDialog"));
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -28,6 +29,8 @@ CCommSetupDialog::CCommSetupDialog(Profile& profile, int commPort, std::uint32_t
     m_port->setCurrentIndex(commPort >= 0 && commPort <= kComPorts ? commPort : 0);
     m_portSettings->setObjectName(QStringLiteral("portSettings"));
     m_portSettings->setAutoDefault(false);
+    m_device->setObjectName(QStringLiteral("device"));
+    showDevicePaths();
 
     auto* note = new QLabel(QStringLiteral("(For a serial connection, only the last octet in the IP address is used)"),
                             this);
@@ -39,6 +42,7 @@ CCommSetupDialog::CCommSetupDialog(Profile& profile, int commPort, std::uint32_t
     grid->addWidget(new QLabel(QStringLiteral("Port:"), this), 2, 0);
     grid->addWidget(m_port, 2, 1);
     grid->addWidget(m_portSettings, 3, 1);
+    grid->addWidget(m_device, 4, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -62,9 +66,21 @@ std::uint32_t CCommSetupDialog::ipAddress() const
     return m_address->address();
 }
 
+void CCommSetupDialog::showDevicePaths()
+{
+    for (int port = 1; port <= kComPorts; ++port) {
+        const QString device = QString::fromStdString(ReadPortProfile(m_profile, port).devicePath);
+        m_port->setItemData(port, device, Qt::ToolTipRole);
+    }
+    portChosen(m_port->currentIndex());
+}
+
 void CCommSetupDialog::portChosen(int index)
 {
     m_portSettings->setEnabled(index > 0);
+    m_device->setVisible(index > 0);
+    if (index > 0)
+        m_device->setText(QStringLiteral("Device: %1").arg(m_port->itemData(index, Qt::ToolTipRole).toString()));
 }
 
 void CCommSetupDialog::editPortSettings()
@@ -73,6 +89,7 @@ void CCommSetupDialog::editPortSettings()
         return;
     CPortSettings dialog(m_profile, commPort(), this);
     dialog.exec();
+    showDevicePaths();
 }
 
 } // namespace rt::ui

@@ -7,6 +7,7 @@
 #include "platform/Profile.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace rt::ui {
@@ -26,16 +27,20 @@ public:
 
     QComboBox* portList() const { return m_port; }
     QPushButton* portSettingsButton() const { return m_portSettings; }
+    // The device that stands for the chosen COM port on this system.
+    QLabel* deviceLabel() const { return m_device; }
     IpAddressEdit* addressEdit() const { return m_address; }
 
 private:
     void portChosen(int index);
+    void showDevicePaths();
     void editPortSettings();
 
     Profile& m_profile;
     IpAddressEdit* m_address;
     QComboBox* m_port;
     QPushButton* m_portSettings;
+    QLabel* m_device;
 };
 
 } // namespace rt::ui

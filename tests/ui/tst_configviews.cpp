@@ -442,7 +442,9 @@ void TestConfigViews::offlineEditChangesTheDocumentOnly()
 void TestConfigViews::commSetupDialog()
 {
     rt::MemoryProfile profile;
+    profile.setString("Comm", "COM5_Device", "/dev/pts/7");
     CCommSetupDialog dialog(profile, 3, 0xC0A80007, m_frame);
+    QCOMPARE(dialog.portList()->itemData(5, Qt::ToolTipRole).toString(), QStringLiteral("/dev/pts/7"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("rackPilot.net Communications Setup"));
     QComboBox* ports = dialog.portList();
     QCOMPARE(ports->count(), 100);
@@ -460,6 +462,9 @@ void TestConfigViews::commSetupDialog()
     dialog.addressEdit()->octetField(1)->setText(QStringLiteral("0"));
     QCOMPARE(dialog.ipAddress(), 0x7F000007u);
     QCOMPARE(dialog.commPort(), 42);
+    // Each COM port names the device that stands for it here.
+    QCOMPARE(dialog.deviceLabel()->text(), QStringLiteral("Device: /dev/ttyS41"));
+    QCOMPARE(ports->itemData(3, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyS2"));
     bool found = false;
     for (QLabel* label : dialog.findChildren<QLabel*>())
         found = found || label->text() == QStringLiteral("(For a serial connection, only the last octet in the IP address is used)");
