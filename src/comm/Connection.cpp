@@ -44,6 +44,12 @@ std::string Connection::AddressText(std::uint32_t address)
                   static_cast<int>((address >> 8) & 0xFF), static_cast<int>(address & 0xFF));
 }
 
+std::string Connection::SerialAddressRefusal(int address)
+{
+    return format("The rackPilot address %d cannot be used on a serial line.\nSerial unit addresses run from 0 to 99.",
+                  address);
+}
+
 bool Connection::BuildProtocol()
 {
     WaitCursor wait(m_platform.prompt);
@@ -69,10 +75,7 @@ std::unique_ptr<CHostProtocol> Connection::buildSerialProtocol()
     const int address = static_cast<int>(m_dwIPAddress & 0xFF);
     if (!CHostProtocol::IsFramableAddress(address)) {
         // The frame carries two digits: a larger address would reach another unit.
-        m_platform.prompt.message(
-            format("The rackPilot address %d cannot be used on a serial line.\nSerial unit addresses run from 0 to 99.",
-                   address),
-            "Communications Error", kMsgOk | kMsgIconWarning);
+        m_platform.prompt.message(SerialAddressRefusal(address), "Communications Error", kMsgOk | kMsgIconWarning);
         return nullptr;
     }
     const SerialSettings settings = ParseSerialSettings(values.settings).value_or(SerialSettings{});

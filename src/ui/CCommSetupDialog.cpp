@@ -4,9 +4,11 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "comm/Connection.h"
 #include "comm/PortProfile.h"
 #include "ui/CPortSettings.h"
 #include "ui/IpAddressEdit.h"
@@ -81,6 +83,20 @@ void CCommSetupDialog::portChosen(int index)
     m_device->setVisible(index > 0);
     if (index > 0)
         m_device->setText(QStringLiteral("Device: %1").arg(m_port->itemData(index, Qt::ToolTipRole).toString()));
+}
+
+void CCommSetupDialog::accept()
+{
+    // A serial frame carries the unit address in two digits.
+    const int unitAddress = static_cast<int>(ipAddress() & 0xFF);
+    if (commPort() > 0 && unitAddress > 99) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Communications Error"),
+                        QString::fromStdString(Connection::SerialAddressRefusal(unitAddress)), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    QDialog::accept();
 }
 
 void CCommSetupDialog::editPortSettings()

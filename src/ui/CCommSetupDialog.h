@@ -31,6 +31,9 @@ public:
     QLabel* deviceLabel() const { return m_device; }
     IpAddressEdit* addressEdit() const { return m_address; }
 
+public slots:
+    void accept() override;
+
 private:
     void portChosen(int index);
     void showDevicePaths();

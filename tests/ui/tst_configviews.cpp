@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -80,6 +81,7 @@ private slots:
     void offlineEditChangesTheDocumentOnly();
 
     void commSetupDialog();
+    void commSetupRefusesSerialAddressAbove99();
     void portSettingsMapping_data();
     void portSettingsMapping();
     void portSettingsDialogWritesTheProfile();
@@ -478,6 +480,34 @@ void TestConfigViews::commSetupDialog()
     });
     dialog.portSettingsButton()->click();
     QCOMPARE(title, QStringLiteral("Port Settings - Com42"));
+}
+
+void TestConfigViews::commSetupRefusesSerialAddressAbove99()
+{
+    rt::MemoryProfile profile;
+    CCommSetupDialog dialog(profile, 2, 0x7F000064, m_frame); // COM2, unit address 100
+    QString text;
+    QString caption;
+    test::onModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box != nullptr);
+        text = box->text();
+        caption = box->windowTitle();
+        box->accept();
+    });
+    dialog.accept();
+    QCOMPARE(caption, QStringLiteral("Communications Error"));
+    QCOMPARE(text, QStringLiteral("The rackPilot address 100 cannot be used on a serial line.\n"
+                                  "Serial unit addresses run from 0 to 99."));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    // 99 fits a serial frame; on TCP/IP the last octet is no unit address at all.
+    dialog.addressEdit()->octetField(3)->setText(QStringLiteral("99"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    CCommSetupDialog tcp(profile, 0, 0x7F0000C8, m_frame);
+    tcp.accept();
+    QCOMPARE(tcp.result(), int(QDialog::Accepted));
 }
 
 void TestConfigViews::portSettingsMapping_data()
