@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "config/CrigTenderDoc.h"
@@ -44,6 +45,8 @@ const CommandInfo kCommands[] = {
     {CConfigFrame::kCmdSave, "&Save", "Ctrl+S", [](CConfigFrame& f) { f.save(); }, kAlways, kFileMenu, true},
     {CConfigFrame::kCmdSaveAs, "Save &As...", "", [](CConfigFrame& f) { f.saveAs(); }, kAlways, kFileMenu, false},
     {CConfigFrame::kCmdPrint, "&Print...", "Ctrl+P", [](CConfigFrame& f) { f.print(); }, kAlways, kFileMenu, true},
+    {CConfigFrame::kCmdPrintPreview, "Print Pre&view", "", [](CConfigFrame& f) { f.printPreview(); }, kAlways,
+     kFileMenu, false},
     {CConfigFrame::kCmdPrintToPdf, "Print to P&DF...", "", [](CConfigFrame& f) { f.printToPdf(); }, kAlways,
      kFileMenu, false},
     {CConfigFrame::kCmdReadFolder, "&Read Selected Folder", "", [](CConfigFrame& f) { f.readSelectedFolder(); },
@@ -419,6 +422,15 @@ void CConfigFrame::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     printOn(printer, printer.printRange() == QPrinter::Selection);
+}
+
+void CConfigFrame::printPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { printOn(*target, false); });
+    preview.exec();
 }
 
 bool CConfigFrame::printToPdf()

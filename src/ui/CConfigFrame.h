@@ -58,6 +58,7 @@ public:
         kCmdSaveAs = 57604,
         kCmdPrint = 57607,
         kCmdPrintToPdf = 57608,
+        kCmdPrintPreview = 57609,
     };
     static constexpr char kFileFilter[] = "rigTender Files (*.ml)|*.ml|All Files (*.*)|*.*||";
     static constexpr char kPdfFilter[] = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||";
@@ -99,6 +100,8 @@ public:
     void printOn(QPrinter& printer, bool selectionOnly);
     void print();
     bool printToPdf();
+    // Shows the printout page by page before it goes to a printer.
+    void printPreview();
     // On the named printer (the default one when empty), without asking.
     void printToPrinter(const QString& printerName);
 

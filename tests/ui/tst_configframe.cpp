@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
@@ -96,6 +98,7 @@ private slots:
     void eventLogToFile();
     void optionsForThisRackPilot();
     void printToPdf();
+    void printPreviewShowsThePrintout();
     void startUpWithTheCommandLinesLink();
 
 private:
@@ -500,6 +503,25 @@ void TestConfigFrame::printToPdf()
     QVERIFY(allPages > painted + 10);
     QCOMPARE(pdfPages(all), allPages);
     QCOMPARE(doc().selectedFolder(), 1);
+}
+
+void TestConfigFrame::printPreviewShowsThePrintout()
+{
+    m_frame->prepareNew();
+    int previewPages = -1;
+    QString title;
+    test::onModal([&](QWidget* modal) {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            title = preview->objectName();
+            if (auto* pages = preview->findChild<QPrintPreviewWidget*>())
+                previewPages = pages->pageCount();
+        }
+        modal->close();
+    });
+    m_frame->action(CConfigFrame::kCmdPrintPreview)->trigger();
+    QCOMPARE(title, QStringLiteral("printPreview"));
+    // A new document lists every code with a blank value: many pages.
+    QVERIFY2(previewPages > 1, qPrintable(QString::number(previewPages)));
 }
 
 void TestConfigFrame::startUpWithTheCommandLinesLink()
