@@ -2,11 +2,11 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "ui/AppTitle.h"
-#include "ui/CommandLine.h"
-#include "ui/QtPlatform.h"
-#include "ui/RigTenderApp.h"
-#include "ui/SingleInstance.h"
+#include "ui/shell/AppTitle.h"
+#include "ui/shell/CommandLine.h"
+#include "ui/platform/QtPlatform.h"
+#include "ui/shell/RigTenderApp.h"
+#include "ui/shell/SingleInstance.h"
 
 int main(int argc, char** argv)
 {

@@ -23,7 +23,8 @@ namespace rt::test {
 
 namespace {
 
-const std::filesystem::path kServerScript = std::filesystem::path(__FILE__).parent_path() / "ftp_server.py";
+// From the build, not __FILE__: a compiler cache may compile with relative paths.
+const std::filesystem::path kServerScript = std::filesystem::path(RT_FTP_SERVER_SCRIPT);
 
 // Reads the first line the child writes, waiting up to `limitMs`.
 std::string readFirstLine(int fd, int limitMs)

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "ui/SingleInstance.h"
+#include "ui/shell/SingleInstance.h"
 
 int main(int argc, char** argv)
 {

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/ProgressWindow.h"
+#include "ui/platform/ProgressWindow.h"
 
 namespace rt::screens {
 namespace {

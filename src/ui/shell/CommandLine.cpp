@@ -1,0 +1,63 @@
+#include "ui/shell/CommandLine.h"
+
+namespace rt::ui {
+namespace {
+
+CommandLine failure(const QString& error)
+{
+    CommandLine result;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+QString CommandLine::usage()
+{
+    return QStringLiteral("usage: rigtender [--tcp HOST[:PORT]] [FILE | --print FILE | --print-to FILE PRINTER]");
+}
+
+CommandLine CommandLine::parse(const QStringList& given)
+{
+    QStringList arguments = given;
+    QString tcpLink;
+    if (!arguments.isEmpty() && arguments.front() == QLatin1String("--tcp")) {
+        if (arguments.size() < 2 || arguments[1].isEmpty())
+            return failure(QStringLiteral("--tcp needs HOST[:PORT]"));
+        tcpLink = arguments[1];
+        arguments.remove(0, 2);
+    }
+    CommandLine result = parseAction(arguments);
+    if (result.ok())
+        result.tcpLink = tcpLink;
+    return result;
+}
+
+CommandLine CommandLine::parseAction(const QStringList& arguments)
+{
+    CommandLine result;
+    if (arguments.isEmpty())
+        return result;
+    const QString& first = arguments.front();
+    if (first == QLatin1String("--print") || first == QLatin1String("--print-to")) {
+        const bool printTo = first == QLatin1String("--print-to");
+        const qsizetype expected = printTo ? 3 : 2;
+        if (arguments.size() != expected || arguments[1].isEmpty() || (printTo && arguments[2].isEmpty()))
+            return failure(first + QStringLiteral(" needs ") + (printTo ? QStringLiteral("a file and a printer")
+                                                                         : QStringLiteral("a file")));
+        result.action = printTo ? Action::PrintTo : Action::Print;
+        result.file = arguments[1];
+        if (printTo)
+            result.printer = arguments[2];
+        return result;
+    }
+    if (first.startsWith(QLatin1String("--")))
+        return failure(QStringLiteral("unknown option ") + first);
+    if (arguments.size() != 1)
+        return failure(QStringLiteral("only one file can be opened"));
+    result.action = Action::Open;
+    result.file = first;
+    return result;
+}
+
+} // namespace rt::ui

@@ -1,0 +1,84 @@
+#pragma once
+// The application object: start-up in order, the document types, the frames, the
+// general options and the recent files, and the application-level commands.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+#include "ui/shell/CDocFrame.h"
+#include "ui/shell/CommandLine.h"
+#include "ui/shell/DocumentTypeRegistry.h"
+#include "ui/shell/GeneralOptions.h"
+#include "ui/shell/RecentFileList.h"
+
+namespace rt {
+class CrigTenderDoc;
+}
+
+namespace rt::ui {
+
+class QtPlatform;
+class SingleInstance;
+
+class RigTenderApp : public QObject {
+    Q_OBJECT
+public:
+    static constexpr char kMakerWebAddress[] = "https://www.korvath.example/";
+
+    explicit RigTenderApp(QtPlatform& platform, QObject* parent = nullptr);
+    ~RigTenderApp() override;
+
+    // Start-up after the single-instance check; false when it has to end here.
+    bool start(const CommandLine& commandLine);
+    // Files handed over by later starts arrive here.
+    void listenTo(SingleInstance& instance);
+
+    DocumentTypeRegistry& documentTypes() { return m_types; }
+    const GeneralOptions& options() const { return m_options; }
+    RecentFileList& recentFiles() { return m_recentFiles; }
+    QtPlatform& platform() { return m_platform; }
+    QList<CDocFrame*> frames() const;
+    CDocFrame* activeFrame() const { return m_activeFrame; }
+    // The print request of the command line, for the document code to carry out.
+    const CommandLine& commandLine() const { return m_commandLine; }
+
+    // A frame made by a document type joins the application and becomes its main window.
+    void addFrame(CDocFrame* frame);
+    bool newDocument(int resourceId);
+    bool newDefaultDocument();
+    bool openFile(const QString& path);
+    void setOptions(const GeneralOptions& options);
+    // The documents of the open configuration frames, oldest first.
+    std::vector<CrigTenderDoc*> configDocuments() const;
+    // The configuration document a side document's transfer uses: the only one,
+    // or the one the user picks; none when none is open or the user cancels.
+    CrigTenderDoc* chooseConfigDocument();
+
+public slots:
+    void chooseAndOpenFile();
+    void showGeneralOptions();
+    void showAbout();
+    void visitMakerWebSite();
+    void exitAll();
+
+signals:
+    // Every open configuration document refreshes its views on it.
+    void optionsChanged();
+
+private:
+    bool carryOut(const CommandLine& commandLine);
+    void makeActive(CDocFrame* frame);
+    void noteRecentFile(const QString& path);
+    void takeHandedOverFile(const QString& file);
+
+    QtPlatform& m_platform;
+    DocumentTypeRegistry m_types;
+    GeneralOptions m_options;
+    RecentFileList m_recentFiles;
+    CommandLine m_commandLine;
+    QList<QPointer<CDocFrame>> m_frames;
+    QPointer<CDocFrame> m_activeFrame;
+};
+
+} // namespace rt::ui

@@ -1,0 +1,55 @@
+// What the program is asked to do by its arguments.
+#include <QTest>
+
+#include "ui/shell/CommandLine.h"
+
+using rt::ui::CommandLine;
+using Action = CommandLine::Action;
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+};
+
+void TestCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("printer");
+
+    QTest::newRow("nothing") << QStringList{} << true << Action::NewDocument << "" << "";
+    QTest::newRow("file") << QStringList{"rack 7.ml"} << true << Action::Open << "rack 7.ml" << "";
+    QTest::newRow("print") << QStringList{"--print", "a.ml"} << true << Action::Print << "a.ml" << "";
+    QTest::newRow("print-to") << QStringList{"--print-to", "a.ml", "Shop Laser"} << true << Action::PrintTo << "a.ml"
+                              << "Shop Laser";
+    QTest::newRow("print without file") << QStringList{"--print"} << false << Action::NewDocument << "" << "";
+    QTest::newRow("print-to without printer") << QStringList{"--print-to", "a.ml"} << false << Action::NewDocument
+                                              << "" << "";
+    QTest::newRow("print-to extra") << QStringList{"--print-to", "a.ml", "p", "x"} << false << Action::NewDocument
+                                    << "" << "";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << false << Action::NewDocument << "" << "";
+    QTest::newRow("two files") << QStringList{"a.ml", "b.ml"} << false << Action::NewDocument << "" << "";
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, ok);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, file);
+    QFETCH(QString, printer);
+    const CommandLine result = CommandLine::parse(arguments);
+    QCOMPARE(result.ok(), ok);
+    QCOMPARE(result.action, action);
+    QCOMPARE(result.file, file);
+    QCOMPARE(result.printer, printer);
+    QVERIFY(result.ok() || !result.error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
