@@ -22,7 +22,8 @@ struct ControllerLink {
 // "%d.%d.%d.%d" from the most significant byte down.
 std::string dottedAddress(std::uint32_t ipAddress);
 
-struct TransferOutcome {
+// The result of a finished job (not the configuration transfer's TransferOutcome).
+struct JobOutcome {
     std::string message;
     bool failed = false;
 };
@@ -58,9 +59,9 @@ public:
 
     // For the owner's done notice handler: takes the result, finishes and deletes the job.
     template <typename Job>
-    static TransferOutcome finish(std::unique_ptr<Job>& job)
+    static JobOutcome finish(std::unique_ptr<Job>& job)
     {
-        TransferOutcome outcome{job->resultText(), job->failed()};
+        JobOutcome outcome{job->resultText(), job->failed()};
         job->finish();
         job.reset();
         return outcome;

@@ -116,7 +116,7 @@ void SideDocTransfer::onTransferStatus(CTransferJob&, const std::string& word)
 void SideDocTransfer::onDownloadDone(CDownloadThread&)
 {
     const std::string localPath = m_download->settings().localPath;
-    const TransferOutcome outcome = TransferStarter::finish(m_download);
+    const JobOutcome outcome = TransferStarter::finish(m_download);
     bool converted = false;
     if (outcome.failed) {
         std::remove(localPath.c_str());
@@ -130,7 +130,7 @@ void SideDocTransfer::onDownloadDone(CDownloadThread&)
 
 void SideDocTransfer::onUploadDone(CUploadThread&, bool succeeded)
 {
-    const TransferOutcome outcome = TransferStarter::finish(m_upload);
+    const JobOutcome outcome = TransferStarter::finish(m_upload);
     m_sendFolder.reset();
     if (outcome.failed)
         m_platform.prompt.message(outcome.message, std::string(m_kind.sendErrorCaption), kMsgOk);
