@@ -1,6 +1,7 @@
 #include "sidedocs/report/CReport.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "sidedocs/report/ReportFile.h"
 #include "sidedocs/report/ReportImage.h"
@@ -128,8 +129,10 @@ std::unique_ptr<ReportItem> CReport::makeItem() const
 
 void CReport::recomputeView()
 {
+    // A file may hold any numbers: the grid saturates instead of overflowing.
+    const std::int64_t lines = std::int64_t{linesPerPage} * pages;
     m_viewWidth = width;
-    m_viewLines = linesPerPage * pages;
+    m_viewLines = static_cast<std::int32_t>(std::clamp<std::int64_t>(lines, INT32_MIN, INT32_MAX));
 }
 
 const SideDocKind& CReport::kind() const

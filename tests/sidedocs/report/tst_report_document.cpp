@@ -115,6 +115,18 @@ TEST(ReportDocument, ANewReportHasItsDefaults)
     EXPECT_EQ(item->offsetFlag, 0);
 }
 
+TEST(ReportDocument, AGridFromAFileWithHugeNumbersSaturates)
+{
+    CReport report;
+    report.linesPerPage = 60;
+    report.pages = 1845493761;
+    report.recomputeView();
+    EXPECT_EQ(report.viewLines(), INT32_MAX);
+    report.pages = -1845493761;
+    report.recomputeView();
+    EXPECT_EQ(report.viewLines(), INT32_MIN);
+}
+
 TEST(ReportDocument, ItemsStaySortedByLineThenColumn)
 {
     CReport report;
