@@ -17,6 +17,7 @@
 #include "ui/config/ConfigPrinter.h"
 #include "ui/config/ProgramCodeEditor.h"
 #include "ui/platform/QtText.h"
+#include "ui/shell/HelpContext.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/terminal/TerminalUi.h"
 #include "util/Format.h"
@@ -124,6 +125,7 @@ CConfigFrame::CConfigFrame(RigTenderApp& app, const Platform& platform, QWidget*
     : CMainFrame(app, parent), m_platform(platform), m_document(std::make_unique<CrigTenderDoc>(platform))
 {
     setObjectName(QStringLiteral("CConfigFrame"));
+    HelpContext::set(this, HelpContext::kConfigWindow);
     m_document->setTitle(format(kUntitled, ++g_newDocumentNumber));
     m_tree = new CDirectoryTreeView(*m_document);
     m_list = new CParamListView(*m_document, app.options().showSecurityLevel != 0);

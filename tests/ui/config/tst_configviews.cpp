@@ -1,7 +1,8 @@
 // The configuration document's views and dialogs without a controller: the
-// folder tree, the program-code list, the edit dialogs, the link dialogs and
-// the command line's link.
+// folder tree, the program-code list, the edit dialogs, the link dialogs, the
+// command line's link, and the help pages of the window and of the edit dialogs.
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +35,8 @@
 #include "ui/config/ParamListModel.h"
 #include "ui/config/ProgramCodeEditor.h"
 #include "ui/platform/QtPlatform.h"
+#include "ui/shell/HelpBrowser.h"
+#include "ui/shell/HelpTopics.h"
 #include "ui/shell/RigTenderApp.h"
 
 using namespace rt::ui;
@@ -87,6 +90,10 @@ private slots:
     void portSettingsDialogWritesTheProfile();
     void commandLineLink();
 
+    void windowShowsItsHelpPage();
+    void editDialogsShowTheirCodesPage_data();
+    void editDialogsShowTheirCodesPage();
+
 private:
     QTemporaryDir m_settings;
     std::unique_ptr<QtPlatform> m_qt;
@@ -96,6 +103,7 @@ private:
 
     CrigTenderDoc& doc() { return m_frame->document(); }
     CodeEntry& entry(int folder, int code) { return *doc().findEntry(folder, code); }
+    HelpBrowser* helpBrowser() const { return m_app->help().browser(); }
 };
 
 void TestConfigViews::initTestCase()
@@ -584,6 +592,78 @@ void TestConfigViews::commandLineLink()
     QVERIFY(!TcpLinkRequest::parse(QStringLiteral("localhost:1"), 7734));
     QVERIFY(!TcpLinkRequest::parse(QStringLiteral("127.0.0.1:0"), 7734));
     QVERIFY(!TcpLinkRequest::parse(QStringLiteral("127.0.0.1:x"), 7734));
+}
+
+void TestConfigViews::windowShowsItsHelpPage()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame->activateWindow();
+    for (QWidget* pane : {static_cast<QWidget*>(m_frame->listView()->view()), static_cast<QWidget*>(m_frame->treeView())}) {
+        pane->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), pane);
+        m_frame->helpTopicsAction()->trigger();
+        QVERIFY(helpBrowser() != nullptr);
+        QVERIFY(helpBrowser()->isVisible());
+        QCOMPARE(helpBrowser()->topic(), 110);
+        QVERIFY(helpBrowser()->toPlainText().startsWith(QStringLiteral("Configuration Window\n")));
+        helpBrowser()->showTopic(100);
+    }
+    // Every edit dialog's page is reachable from the window's.
+    QVERIFY(HelpTopics::html(110).contains(QStringLiteral("href=\"topic:11611\"")));
+    QVERIFY(m_fake->prompt.texts().empty());
+}
+
+void TestConfigViews::editDialogsShowTheirCodesPage_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("general, CF") << "CF" << 101 << 10101;
+    QTest::newRow("option list") << "CF" << 201 << 10201;
+    QTest::newRow("general, SY") << "SY" << 131 << 11131;
+    QTest::newRow("alarm") << "SY" << 611 << 11611;
+    QTest::newRow("address") << "SY" << 721 << 11721;
+    QTest::newRow("recipe 12") << "12" << 1 << 15001;
+}
+
+void TestConfigViews::editDialogsShowTheirCodesPage()
+{
+    QFETCH(QString, directory);
+    QFETCH(int, code);
+    QFETCH(int, topic);
+    rt::CodeEntry* edited = m_frame->document().findEntry(directory.toStdString(), code);
+    QVERIFY(edited != nullptr);
+    ProgramCodeEditor editor(m_frame->document(), m_fake->platform(), m_frame);
+    const std::unique_ptr<CGenParamEdit> dialog = editor.makeDialog(*edited);
+    QCOMPARE(dialog->helpContext(), topic);
+
+    int byButton = 0;
+    int byKey = 0;
+    QString page;
+    test::onModal([&](QWidget* modal) {
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        QPushButton* help = buttons != nullptr ? buttons->button(QDialogButtonBox::Help) : nullptr;
+        if (help != nullptr) {
+            QTest::mouseClick(help, Qt::LeftButton);
+            byButton = helpBrowser() != nullptr ? helpBrowser()->topic() : 0;
+            page = helpBrowser() != nullptr ? helpBrowser()->toPlainText() : QString();
+            helpBrowser()->showTopic(100);
+            QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_F1);
+            byKey = helpBrowser()->topic();
+        }
+        modal->close();
+    });
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    QCOMPARE(byButton, topic);
+    QCOMPARE(byKey, topic);
+    // The page carries the code's own help text, as the dialog's note does.
+    const std::string help = rt::catalog::helpText(*edited->descriptor);
+    QCOMPARE(dialog->noteLabel()->text(), QString::fromStdString(help));
+    if (!help.empty())
+        QVERIFY(page.contains(QString::fromStdString(help)));
+    QVERIFY(page.contains(QString::fromStdString(std::string(edited->descriptor->description))));
+    // Help is the browser's, no message box.
+    QVERIFY(m_fake->prompt.texts().empty());
 }
 
 QTEST_MAIN(TestConfigViews)
