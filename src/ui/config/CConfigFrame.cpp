@@ -76,6 +76,25 @@ const CommandInfo kCommands[] = {
      [](CConfigFrame& f) { f.communicationsOptions(); }, kAlways, kOptionsMenu, false},
 };
 
+// The help texts the status bar shows for a command (the two blanks are the program's own).
+struct CommandHelp {
+    int id;
+    const char* text;
+};
+
+const CommandHelp kCommandHelp[] = {
+    {CConfigFrame::kCmdBrowse, "Launch web browser to view this rackPilot.net's  webserver"},
+};
+
+const char* helpTextOf(int id)
+{
+    for (const CommandHelp& help : kCommandHelp) {
+        if (help.id == id)
+            return help.text;
+    }
+    return nullptr;
+}
+
 constexpr char kControllerMenuTitle[] = "&rackPilot";
 constexpr char kOptionsMenuTitle[] = "&Options";
 constexpr char kSaveAsTitle[] = "Save As";
@@ -159,6 +178,8 @@ void CConfigFrame::buildCommands()
         action->setData(static_cast<int>(info.rule));
         if (info.shortcut[0] != '\0')
             action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
+        if (const char* help = helpTextOf(info.id))
+            action->setStatusTip(QString::fromLatin1(help));
         auto* run = info.run;
         connect(action, &QAction::triggered, this, [this, run] { run(*this); });
         addAction(action);
