@@ -10,30 +10,7 @@
 
 using rt::ui::SingleInstance;
 
-namespace {
-
-int runHelper(const QStringList& arguments, const QString& folder)
-{
-    QProcess helper;
-    helper.setWorkingDirectory(folder);
-    helper.setProcessChannelMode(QProcess::ForwardedChannels);
-    helper.start(QStringLiteral(RT_INSTANCE_HELPER_PATH), arguments);
-    // The helper's hand-over needs this process's event loop to answer.
-    QElapsedTimer clock;
-    clock.start();
-    while (helper.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        helper.waitForFinished(10);
-    }
-    if (helper.state() != QProcess::NotRunning) {
-        helper.kill();
-        helper.waitForFinished();
-        return -2;
-    }
-    return helper.exitStatus() == QProcess::NormalExit ? helper.exitCode() : -1;
-}
-
-} // namespace
+using rt::ui::test::runInstanceHelper;
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -61,7 +38,7 @@ void TestSingleInstance::secondStartHandsOverItsFile()
     // The second start runs elsewhere: its relative name arrives as its absolute path.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("work")));
     const QString workFolder = m_dir.filePath(QStringLiteral("work"));
-    QCOMPARE(runHelper({QStringLiteral("start"), name, QStringLiteral("racks/Bay 3.ml")}, workFolder), 0);
+    QCOMPARE(runInstanceHelper({QStringLiteral("start"), name, QStringLiteral("racks/Bay 3.ml")}, workFolder), 0);
     QTRY_COMPARE_WITH_TIMEOUT(files.count(), 1, 20000);
     QCOMPARE(files.at(0).at(0).toStringList(), QStringList{QDir(workFolder).filePath(QStringLiteral("racks/Bay 3.ml"))});
 }
@@ -90,7 +67,7 @@ void TestSingleInstance::secondStartHandsOverItsWholeCommandLine()
     QVERIFY(first.claim());
     QSignalSpy handed(&first, &SingleInstance::commandLineHandedOver);
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("work")));
-    QCOMPARE(runHelper(QStringList{QStringLiteral("start"), name} + given, m_dir.filePath(QStringLiteral("work"))), 0);
+    QCOMPARE(runInstanceHelper(QStringList{QStringLiteral("start"), name} + given, m_dir.filePath(QStringLiteral("work"))), 0);
     QTRY_COMPARE_WITH_TIMEOUT(handed.count(), 1, 20000);
     QCOMPARE(handed.at(0).at(0).toStringList(), received);
 }
@@ -121,7 +98,7 @@ void TestSingleInstance::secondStartWithoutFileAsksForNewDocument()
     SingleInstance first(name);
     QVERIFY(first.claim());
     QSignalSpy files(&first, &SingleInstance::commandLineHandedOver);
-    QCOMPARE(runHelper({QStringLiteral("start"), name}, m_dir.path()), 0);
+    QCOMPARE(runInstanceHelper({QStringLiteral("start"), name}, m_dir.path()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(files.count(), 1, 20000);
     QCOMPARE(files.at(0).at(0).toStringList(), QStringList());
 }
@@ -130,7 +107,7 @@ void TestSingleInstance::firstStartClaimsTheName()
 {
     const QString name = m_dir.filePath(QStringLiteral("alone.sock"));
     // Nobody listens: the helper becomes the first instance itself.
-    QCOMPARE(runHelper({QStringLiteral("start"), name, QStringLiteral("x.ml")}, m_dir.path()), 5);
+    QCOMPARE(runInstanceHelper({QStringLiteral("start"), name, QStringLiteral("x.ml")}, m_dir.path()), 5);
     SingleInstance again(name);
     QVERIFY(again.claim());
     SingleInstance third(name);
@@ -140,7 +117,7 @@ void TestSingleInstance::firstStartClaimsTheName()
 void TestSingleInstance::leftoverOfCrashedInstanceIsTakenOver()
 {
     const QString name = m_dir.filePath(QStringLiteral("crashed.sock"));
-    QCOMPARE(runHelper({QStringLiteral("crash"), name}, m_dir.path()), 0);
+    QCOMPARE(runInstanceHelper({QStringLiteral("crash"), name}, m_dir.path()), 0);
     QVERIFY(QFile::exists(name));
     SingleInstance next(name);
     QVERIFY(next.claim());
