@@ -103,8 +103,9 @@ bool ImageParse::readTables(ImageReadResult& out)
         std::uint16_t count = 0;
         if (!m_reader.readU16(type) || !m_reader.readU16(count))
             return fail(out, EquationImageReader::kCutShort);
+        std::uint8_t closingZero = 0;
         if (type == 0 && count == 0)
-            return true;
+            return m_reader.readU8(closingZero) || fail(out, EquationImageReader::kCutShort);
         const std::size_t width = type == kImageFloatConstant ? 4 : 1;
         if ((type != kImageFloatConstant && type != kImageByteConstant) || m_reader.remaining() < count * width)
             return fail(out, EquationImageReader::kCutShort);

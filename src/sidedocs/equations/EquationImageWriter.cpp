@@ -141,13 +141,17 @@ bool ImageBuilder::encodeOperand(std::int32_t kind, double value, std::uint8_t& 
 
 bool ImageBuilder::addLine(const CEquation& source, std::uint16_t number)
 {
-    const CEquation line = EquationImageWriter::controllerOrder(source);
+    std::optional<std::size_t> target;
+    const CEquation line = EquationImageWriter::controllerOrder(source, &target);
     EquationRecord record;
     record.number = record.numberAgain = number;
     record.enabled = source.disabled ? 0 : 1;
     for (std::size_t i = 0; i < kOperandSlots; ++i)
         if (!encodeOperand(line.operandKind[i], line.operandValue[i], record.types[i], record.values[i]))
             return false;
+    // The target is already the controller's own key.
+    if (target)
+        record.values[*target] = static_cast<std::uint32_t>(line.operandValue[*target]);
     for (std::size_t i = 0; i < kOperatorSlots; ++i) {
         const std::optional<std::uint32_t> code = EquationRecord::codeOfOperator(line.operators[i]);
         if (!code)
@@ -155,9 +159,7 @@ bool ImageBuilder::addLine(const CEquation& source, std::uint16_t number)
         record.operatorCodes[i] = *code;
     }
     // A target that found no free slot leaves the line without its ":=".
-    if (setsRegister(source.lineType)
-        && std::find(record.operatorCodes.begin(), record.operatorCodes.end(), operators()[kAssign].code)
-               == record.operatorCodes.end())
+    if (setsRegister(source.lineType) && !target)
         return false;
     m_records.push_back(record);
     return true;
@@ -205,7 +207,7 @@ std::size_t writtenSize(const ImageBuilder& builder)
 
 } // namespace
 
-CEquation EquationImageWriter::controllerOrder(const CEquation& source)
+CEquation EquationImageWriter::controllerOrder(const CEquation& source, std::optional<std::size_t>* targetSlot)
 {
     CEquation line = source;
     line.operators[kOperatorSlots] = kNull;
@@ -251,6 +253,8 @@ CEquation EquationImageWriter::controllerOrder(const CEquation& source)
     line.operators[n] = kAssign;
     line.operandKind[last + 1] = kControllerRegister;
     line.operandValue[last + 1] = EquationRegisters::targetKey(line.lineType, line.registerNumber);
+    if (targetSlot)
+        *targetSlot = last + 1;
     if (last + 2 < kOperandSlots)
         clearOperand(line, last + 2);
     if (n + 1 < kOperatorSlots)

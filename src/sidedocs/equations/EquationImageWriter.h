@@ -4,6 +4,7 @@
 // its target appended), an empty record, the float and byte constant tables,
 // an end mark and the CRC-32.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,10 @@ public:
     static ImageSize estimate(const CEquationDoc& document);
     // The image, or the reason the set cannot be sent; nothing is half-made.
     static ImageResult write(const CEquationDoc& document);
-    // The record of one line as the controller evaluates it (operands still in
-    // document terms: the caller resolves constants and references).
-    static CEquation controllerOrder(const CEquation& line);
+    // The line in the order the controller evaluates it: the condition in front,
+    // the target appended (its slot in `targetSlot`). Other operands stay in
+    // document terms.
+    static CEquation controllerOrder(const CEquation& line, std::optional<std::size_t>* targetSlot = nullptr);
 };
 
 } // namespace rt::equations
