@@ -4,6 +4,7 @@
 
 #include "config/DocumentHeader.h"
 #include "sidedocs/equations/CEquationDoc.h"
+#include "sidedocs/equations/EquationText.h"
 #include "util/ArchiveReader.h"
 #include "util/ArchiveWriter.h"
 #include "util/Format.h"
@@ -80,6 +81,23 @@ std::vector<std::uint8_t> EqmFile::store(const CEquationDoc& document)
         storeLine(writer, line);
     }
     return writer.bytes();
+}
+
+std::vector<std::uint8_t> EqmFile::lineBytes(const CEquation& line)
+{
+    ArchiveWriter writer;
+    storeLine(writer, line);
+    return writer.bytes();
+}
+
+std::optional<CEquation> EqmFile::lineFromBytes(std::span<const std::uint8_t> bytes)
+{
+    ArchiveReader reader(bytes);
+    CEquation line;
+    if (loadLine(reader, line) != LineRead::Ok || !reader.atEnd())
+        return std::nullopt;
+    EquationText::rebuild(line);
+    return line;
 }
 
 bool EqmFile::load(std::span<const std::uint8_t> bytes, CEquationDoc& document, const std::string& path,

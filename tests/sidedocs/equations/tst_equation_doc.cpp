@@ -215,3 +215,24 @@ TEST_F(EquationDocTest, PrintoutPagesCarryTheHeader)
 
 } // namespace
 } // namespace rt::equations
+
+namespace rt::equations {
+namespace {
+
+TEST_F(EquationDocTest, ClipboardBytesCarryTheFieldsAndRebuildTheText)
+{
+    const CEquationDoc doc = sampleSet();
+    for (const CEquation& line : doc.lines()) {
+        const std::vector<std::uint8_t> bytes = EqmFile::lineBytes(line);
+        CEquation stale = line;
+        if (!line.isComment()) // a comment's text is its content
+            stale.text = "stale";
+        const std::optional<CEquation> back = EqmFile::lineFromBytes(EqmFile::lineBytes(stale));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, line);
+        EXPECT_FALSE(EqmFile::lineFromBytes(std::span(bytes).first(bytes.size() - 1)));
+    }
+}
+
+} // namespace
+} // namespace rt::equations
