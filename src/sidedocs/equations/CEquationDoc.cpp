@@ -2,9 +2,103 @@
 
 #include <utility>
 
+#include "sidedocs/equations/EqmFile.h"
+#include "sidedocs/equations/EquationImageReader.h"
+#include "sidedocs/equations/EquationImageWriter.h"
 #include "sidedocs/equations/EquationText.h"
+#include "util/AtomicFile.h"
 
 namespace rt::equations {
+namespace {
+
+constexpr SideDocTarget kEquationTargets[] = {
+    {"equations", "EQUATION.CFG", "CONFIG/EQUATION.CFG", "Equation Set"},
+};
+
+std::unique_ptr<SideDocument> makeEquationSet()
+{
+    return std::make_unique<CEquationDoc>();
+}
+
+const SideDocKind kEquationsKind{
+    .name = "equations",
+    .extension = ".EQM",
+    .fileWord = "equation file",
+    .targets = kEquationTargets,
+    .readCaption = "Reading Equations...",
+    .processingText = "Processing equations ...",
+    .openFailure = "Unable to open the temporary file of the equation set received.",
+    .readErrorCaption = "Error retrieving equation set",
+    .sendCaption = "Downloading Equation...",
+    .sendText = "Sending...",
+    .sendComplete = "Equation set transfer to rackPilot.net complete.",
+    .sendErrorCaption = "Error sending equation set",
+    .create = makeEquationSet,
+};
+
+} // namespace
+
+const SideDocKind& equationsKind()
+{
+    return kEquationsKind;
+}
+
+const SideDocKind& CEquationDoc::kind() const
+{
+    return kEquationsKind;
+}
+
+std::string CEquationDoc::sendRefusal() const
+{
+    return m_lines.empty() ? EquationImageWriter::kNoEntries : std::string();
+}
+
+ImageResult CEquationDoc::makeImage(const SideDocTarget&, Progress& progress)
+{
+    ImageResult result;
+    EquationImageResult image = EquationImageWriter::write(*this);
+    if (!image.ok) {
+        result.message = image.message;
+        return result;
+    }
+    // One step per byte written, as the controller's own tools count it.
+    progress.setRange(0, static_cast<int>(image.bytes.size()), 1);
+    for (std::size_t i = 0; i < image.bytes.size(); ++i) {
+        progress.step();
+        if (progress.checkCancelled(true, true)) {
+            result.status = ImageResult::Status::Cancelled;
+            return result;
+        }
+    }
+    result.status = ImageResult::Status::Made;
+    result.bytes = std::move(image.bytes);
+    return result;
+}
+
+std::string CEquationDoc::takeImage(std::span<const std::uint8_t> image, Progress&)
+{
+    ImageReadResult read = EquationImageReader::read(image);
+    if (!read.ok)
+        return read.error;
+    assign(std::string(), read.disableAll, std::move(read.lines));
+    m_readWarnings = std::move(read.warnings);
+    m_modified = true;
+    return {};
+}
+
+bool CEquationDoc::load(const std::string& path, std::string& message)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(path, bytes, &message) || !EqmFile::load(bytes, *this, path, message))
+        return false;
+    m_modified = false;
+    return true;
+}
+
+bool CEquationDoc::save(const std::string& path, std::string& message) const
+{
+    return writeFileAtomically(path, EqmFile::store(*this), &message);
+}
 
 void CEquationDoc::setName(const std::string& name)
 {

@@ -4,13 +4,15 @@
 // set modified.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "sidedocs/common/SideDocument.h"
 #include "sidedocs/equations/CEquation.h"
 
 namespace rt::equations {
 
-class CEquationDoc {
+class CEquationDoc : public SideDocument {
 public:
     static constexpr const char* kFullMessage = "Cannot add any more equation lines... maximum reached";
 
@@ -40,6 +42,16 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
 
+    // SideDocument
+    const SideDocKind& kind() const override;
+    std::string sendRefusal() const override;
+    ImageResult makeImage(const SideDocTarget& target, Progress& progress) override;
+    std::string takeImage(std::span<const std::uint8_t> image, Progress& progress) override;
+    // "Register referenced by equation line not found" for each operand naming none.
+    std::vector<std::string> takeReadWarnings() override { return std::exchange(m_readWarnings, {}); }
+    bool load(const std::string& path, std::string& message) override;
+    bool save(const std::string& path, std::string& message) const override;
+
     // The file fetched from the controller while a read is pending.
     const std::string& pendingTempFile() const { return m_pendingTempFile; }
     void setPendingTempFile(const std::string& path) { m_pendingTempFile = path; }
@@ -52,6 +64,10 @@ private:
     std::vector<CEquation> m_lines;
     bool m_modified = false;
     std::string m_pendingTempFile;
+    std::vector<std::string> m_readWarnings;
 };
+
+// The kind row of equation sets: ".EQM" and the controller's "EQUATION.CFG".
+const SideDocKind& equationsKind();
 
 } // namespace rt::equations

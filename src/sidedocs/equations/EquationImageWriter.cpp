@@ -284,9 +284,9 @@ ImageSize EquationImageWriter::estimate(const CEquationDoc& document)
     return ImageSize{constants, kHeaderSize + EquationRecord::kSize + lineSize + constants + 1};
 }
 
-ImageResult EquationImageWriter::write(const CEquationDoc& document)
+EquationImageResult EquationImageWriter::write(const CEquationDoc& document)
 {
-    ImageResult result;
+    EquationImageResult result;
     if (document.lines().empty()) {
         result.message = kNoEntries;
         return result;

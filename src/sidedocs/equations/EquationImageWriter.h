@@ -18,7 +18,7 @@ struct ImageSize {
     std::size_t total = 0;         // line and constant bytes and the closing zero
 };
 
-struct ImageResult {
+struct EquationImageResult {
     bool ok = false;
     std::string message; // why the set was refused
     std::vector<std::uint8_t> bytes;
@@ -39,7 +39,7 @@ public:
     // The size rules of the controller's buffers, from the set alone.
     static ImageSize estimate(const CEquationDoc& document);
     // The image, or the reason the set cannot be sent; nothing is half-made.
-    static ImageResult write(const CEquationDoc& document);
+    static EquationImageResult write(const CEquationDoc& document);
     // The line in the order the controller evaluates it: the condition in front,
     // the target appended (its slot in `targetSlot`). Other operands stay in
     // document terms.

@@ -28,7 +28,7 @@ protected:
 
 std::vector<std::uint8_t> image(const CEquationDoc& doc)
 {
-    const ImageResult result = EquationImageWriter::write(doc);
+    const EquationImageResult result = EquationImageWriter::write(doc);
     EXPECT_TRUE(result.ok) << result.message;
     return result.bytes;
 }
@@ -189,7 +189,7 @@ TEST_F(EquationImageTest, SetsThatCannotBeSent)
 {
     EXPECT_EQ(EquationImageWriter::write(CEquationDoc{}).message, "No Entries Defined. Nothing to download.");
     const CEquationDoc comments = buildSet({{kComment, 1, "a"}, {kComment, 1, "b"}});
-    const ImageResult result = EquationImageWriter::write(comments);
+    const EquationImageResult result = EquationImageWriter::write(comments);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.bytes.empty());
     EXPECT_EQ(result.message, "All lines contain comments. Nothing to download.");
@@ -208,7 +208,7 @@ TEST_F(EquationImageTest, SizeLimits)
     const std::vector<std::uint8_t> bytes = image(fits);
     EXPECT_EQ(word(bytes, 22), 80 + 49 * 50 + 988 + 1);
     EXPECT_EQ(bytes.size(), 80u + 49 * 50 + 988 + 1 + 4);
-    const ImageResult constants = EquationImageWriter::write(buildSet(floatLines(50)));
+    const EquationImageResult constants = EquationImageWriter::write(buildSet(floatLines(50)));
     EXPECT_FALSE(constants.ok);
     EXPECT_EQ(constants.message, "Constant data exceeds allowable size... reduce number of constants");
     // More lines than the window allows, as a file from elsewhere may hold.
@@ -216,7 +216,7 @@ TEST_F(EquationImageTest, SizeLimits)
     large.assign("big", false, std::vector<CEquation>(233, CEquation::newLine()));
     EXPECT_TRUE(EquationImageWriter::write(large).ok);
     large.assign("big", false, std::vector<CEquation>(234, CEquation::newLine()));
-    const ImageResult tooLarge = EquationImageWriter::write(large);
+    const EquationImageResult tooLarge = EquationImageWriter::write(large);
     EXPECT_FALSE(tooLarge.ok);
     EXPECT_EQ(tooLarge.message, "Equation set too large for destination buffer - reduce size/simplify");
 }
