@@ -272,6 +272,10 @@ TEST(ReportFile, AnotherIdentifierOrACutFileIsRefusedAndChangesNothing)
     other[1] = 0x77;
     EXPECT_FALSE(ReportFile::read(other, target, message));
     EXPECT_EQ(message, "Unexpected file format.");
+    Bytes otherClass = file;
+    otherClass[165] = 'X'; // the first item's class name
+    EXPECT_FALSE(ReportFile::read(otherClass, target, message));
+    EXPECT_EQ(message, "Unexpected file format.");
     file.pop_back();
     EXPECT_FALSE(ReportFile::read(file, target, message));
     EXPECT_EQ(message, "The file ends before its last item.");
