@@ -433,20 +433,21 @@ TEST(ReportImage, KindCodesFollowTheItemAndItsGroup)
     EXPECT_EQ(back.items()[2]->format, "%s");
 }
 
-TEST(ReportImage, AnItemWithoutEntryIsWrittenAsAnEnd)
+TEST(ReportImage, AnItemWithoutEntryIsRefusedInsteadOfEndingTheList)
 {
+    // The controller would take its record (kind 0) for the end and drop the items after it.
     CReport report;
-    report.endWithFormFeed = 0;
-    auto item = dataItem(4, 5, kItemDataValue, kNoSuchKey);
-    item->format = "%8.2f";
-    report.insertItem(std::move(item));
-    const Bytes image = imageOf(report);
-    EXPECT_EQ(u16At(image, recordAt(0)), 5u);
-    EXPECT_EQ(u16At(image, recordAt(0) + 2), 6u);
-    EXPECT_EQ(u16At(image, recordAt(0) + 4), 3u);
-    EXPECT_STREQ(reinterpret_cast<const char*>(&image[recordAt(0) + 6]), "%8.2f");
-    for (std::size_t i = 30; i < 50; ++i)
-        EXPECT_EQ(image[recordAt(0) + i], 0) << i;
+    report.insertItem(userText(0, 0, "before"));
+    report.insertItem(dataItem(4, 5, kItemDataValue, kNoSuchKey));
+    report.insertItem(userText(9, 0, "after"));
+    FakeProgress progress;
+    const ImageResult result = ReportImage::write(report, progress);
+    EXPECT_EQ(result.status, ImageResult::Status::Refused);
+    EXPECT_EQ(result.message, "The item at Line 5, Col 6 has no data register: choose one before sending.");
+    EXPECT_TRUE(result.bytes.empty());
+    EXPECT_EQ(ReportImage::itemWithoutEntry(report), report.items()[1].get());
+    report.items()[1]->type = kItemUserText;
+    EXPECT_EQ(ReportImage::itemWithoutEntry(report), nullptr) << "a text needs no register";
 }
 
 TEST(ReportImage, AWrongCrcOrACutImageIsRefusedAndChangesNothing)
