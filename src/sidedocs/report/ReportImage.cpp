@@ -66,6 +66,14 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
+// A text as the string area holds it: up to a zero byte, which would end it there
+// and shift every later string onto the wrong item.
+std::string_view sentText(const ReportItem& item)
+{
+    const std::string_view text(item.text);
+    return text.substr(0, text.find('\0'));
+}
+
 bool needsEntry(const ReportItem& item)
 {
     return item.type != kItemUserText;
@@ -125,7 +133,7 @@ std::size_t sizeOf(const std::vector<const ReportItem*>& items)
 {
     std::size_t size = kRecord + kRecord * items.size() + kRecord + 1;
     for (const ReportItem* item : items)
-        size += carriesText(*item) ? item->text.size() + 1 : 0;
+        size += carriesText(*item) ? sentText(*item).size() + 1 : 0;
     return size;
 }
 
@@ -247,7 +255,7 @@ ImageResult write(const CReport& report, Progress& progress)
         if (!carriesText(*item))
             continue;
         ImageWriter text;
-        text.writeFixedText(item->text, item->text.size() + 1);
+        text.writeFixedText(sentText(*item), sentText(*item).size() + 1);
         if (!out.add(text))
             return cancelled;
     }

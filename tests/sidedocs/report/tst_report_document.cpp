@@ -309,6 +309,19 @@ TEST(ReportImage, AReportOfTextsHasTheSizeOfItsFormula)
     EXPECT_EQ(u32At(image, expected), Crc32::of(std::span(image).first(expected)));
 }
 
+TEST(ReportImage, ATextStopsAtAZeroByteSoLaterStringsKeepTheirItems)
+{
+    CReport report;
+    report.endWithFormFeed = 0;
+    report.insertItem(userText(0, 0, std::string("ab\0cd", 5)));
+    report.insertItem(userText(1, 0, "next"));
+    const Bytes image = imageOf(report);
+    EXPECT_EQ(image.size(), 50u + 100 + 3 + 5 + 50 + 1 + 4);
+    CReport back;
+    EXPECT_EQ(ReportImage::read(image, back), "");
+    EXPECT_EQ(textsOf(back), (std::vector<std::string>{"ab", "next"}));
+}
+
 TEST(ReportImage, TheFormFeedItemEndsTheImageAndComesBackAsTheFlag)
 {
     CReport report;
