@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sidedocs/equations/CEquationDoc.h"
 #include "sidedocs/report/CReport.h"
 
 namespace rt::cli {
@@ -10,6 +11,7 @@ std::span<const SideDocKind* const> sideDocKinds()
 {
     static const SideDocKind* const kinds[] = {
         &reportKind(),
+        &equations::equationsKind(),
     };
     return kinds;
 }

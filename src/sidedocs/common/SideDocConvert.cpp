@@ -98,6 +98,8 @@ bool run(const Plan& plan, const std::string& in, const std::string& out, const 
         return fail(platform, std::string(plan.kind->openFailure));
     if (const std::string failure = document->takeImage(image, platform.progress); !failure.empty())
         return fail(platform, failure);
+    for (const std::string& warning : document->takeReadWarnings())
+        platform.prompt.message(warning, kMsgOk | kMsgIconWarning);
     return document->save(out, message) || fail(platform, message);
 }
 

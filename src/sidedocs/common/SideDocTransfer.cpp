@@ -165,8 +165,11 @@ std::optional<std::string> SideDocTransfer::takeReceived(const std::string& path
     if (!SideDocConvert::readAtMost(path, kMaxImageBytes, image))
         return std::string(m_kind.openFailure);
     std::string failure = m_document.takeImage(image, m_platform.progress);
-    if (failure.empty())
+    if (failure.empty()) {
+        for (const std::string& warning : m_document.takeReadWarnings())
+            m_platform.prompt.message(warning, kMsgOk | kMsgIconWarning);
         return std::nullopt;
+    }
     return failure;
 }
 

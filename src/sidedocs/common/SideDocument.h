@@ -33,6 +33,9 @@ public:
     // Takes a received image in place of the contents; the message when it cannot
     // (the document is then unchanged), empty on success.
     virtual std::string takeImage(std::span<const std::uint8_t> image, Progress& progress) = 0;
+    // What the image just taken in had to be told about although it was taken (a
+    // line naming a register the catalogue lacks); the flows show each text once.
+    virtual std::vector<std::string> takeReadWarnings() { return {}; }
 
     // The document's own file; the message as the window shows it on failure.
     virtual bool load(const std::string& path, std::string& message) = 0;
