@@ -334,10 +334,15 @@ void TestConfigViews::draggedFolderHighlightsAndScrolls()
     std::unique_ptr<QMimeData> folder(model.mimeData({model.indexOfFolder(9)}));
     QCOMPARE(tree.dropTargetFolder(), -1);
 
-    const QPoint onPulseOutputs = tree.visualRect(model.indexOfFolder(1)).center();
+    const QRect pulseOutputs = tree.visualRect(model.indexOfFolder(1));
+    const QPoint onPulseOutputs = pulseOutputs.center();
+    const QImage plain = tree.viewport()->grab(pulseOutputs).toImage();
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragEnter, folder.get(), onPulseOutputs));
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), onPulseOutputs));
     QCOMPARE(tree.dropTargetFolder(), 1);
+    // The target is drawn as chosen while the drag is over it.
+    const QImage highlighted = tree.viewport()->grab(pulseOutputs).toImage();
+    QVERIFY(highlighted != plain);
     const QPoint onDigitalInputs = tree.visualRect(model.indexOfFolder(2)).center();
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), onDigitalInputs));
     QCOMPARE(tree.dropTargetFolder(), 2);
