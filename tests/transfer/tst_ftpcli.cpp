@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "TransferTestSupport.h"
+#include "support/CliRunner.h"
 #include "support/SimProcess.h"
+#include "support/SmallDisk.h"
 
 namespace fs = std::filesystem;
 using namespace rt;
@@ -98,6 +100,71 @@ TEST(FtpCommand, FailuresEndWithExitOneAndTheJobsText)
         EXPECT_EQ(cli(words).exitCode, 2) << words[1];
     }
 }
+
+// Generous against a loaded machine, far below what a hang would take.
+constexpr long kFtpLimitMs = 60000;
+
+std::size_t entriesIn(const fs::path& folder)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// However a download fails, the local file that was there stays as it was and
+// nothing else is left beside it.
+struct DownloadFailure {
+    const char* name;
+    FtpTestServer::Options server;
+    const char* remote;
+    const char* accessCode;
+    bool fullDisk;
+    const char* out; // LOCAL stands for the local path
+};
+
+class FailedDownload : public ::testing::TestWithParam<DownloadFailure> {};
+
+TEST_P(FailedDownload, KeepsThePreviousLocalFile)
+{
+    const DownloadFailure& c = GetParam();
+    ScratchFolder root;
+    fs::create_directory(root.path() / "CONFIG");
+    writePatternFile(root.file("CONFIG/EQUATION.CFG"), 200000);
+    FtpTestServer server(root.path(), c.server);
+    ASSERT_TRUE(server.isRunning());
+    ScratchFolder scratch;
+    SmallDisk disk;
+    if (c.fullDisk && !disk.mounted())
+        GTEST_SKIP() << "a small disk needs root";
+    const fs::path folder = c.fullDisk ? fs::path(disk.path()) : scratch.path();
+    const std::string local = (folder / "EQUATION.CFG").string();
+    const std::string previous = writePatternFile(local, 700);
+    if (c.fullDisk) {
+        ASSERT_TRUE(disk.fill());
+    }
+    const std::size_t before = entriesIn(folder);
+
+    const CliRun run = runCliWithin({"ftp", "get", "--tcp", "127.0.0.1", "--access-code", c.accessCode, "--ftp-port",
+                                     port(server.port()), c.remote, local},
+                                    kFtpLimitMs);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    std::string out = c.out;
+    if (const auto at = out.find("LOCAL"); at != std::string::npos)
+        out.replace(at, 5, local);
+    EXPECT_EQ(run.out, out);
+    EXPECT_TRUE(readFile(local) == previous) << "the previous file is untouched";
+    EXPECT_EQ(entriesIn(folder), before) << "no temporary file stays behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FtpCommand, FailedDownload,
+    ::testing::Values(DownloadFailure{"LoginRefused", {}, "CONFIG/EQUATION.CFG", "1234", false,
+                                      "Initializing\nConnecting\nLogin denied\n"},
+                      DownloadFailure{"NoSuchRemoteFile", {}, "CONFIG/NONE.CFG", "4711", false,
+                                      "Initializing\nConnecting\nUnable to open remote file NONE.CFG\n"},
+                      DownloadFailure{"ServerGoneMidTransfer", {.cutAfter = 50000}, "CONFIG/EQUATION.CFG", "4711",
+                                      false, "Initializing\nConnecting\nDownloading\nInternet Exception Error 12111\n"},
+                      DownloadFailure{"FullDisk", {}, "CONFIG/EQUATION.CFG", "4711", true,
+                                      "Initializing\nConnecting\nDownloading\nFile Error 13 LOCAL\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FirmwareCliRig {
     ScratchFolder softwareRoot;
