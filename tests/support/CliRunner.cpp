@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -56,13 +57,27 @@ int waitFor(pid_t pid, long limitMs, const std::chrono::steady_clock::time_point
     }
 }
 
+// The program's environment with the "NAME=VALUE" entries added, which replace
+// any of the same name; a bare "NAME" removes the variable.
 std::vector<char*> environmentWith(std::vector<std::string>& added)
 {
+    auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+    auto replaced = [&](std::string_view entry) {
+        for (const std::string& mine : added) {
+            if (nameOf(entry) == nameOf(mine))
+                return true;
+        }
+        return false;
+    };
     std::vector<char*> entries;
-    for (char** entry = environ; *entry != nullptr; ++entry)
-        entries.push_back(*entry);
-    for (std::string& entry : added)
-        entries.push_back(entry.data());
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!replaced(*entry))
+            entries.push_back(*entry);
+    }
+    for (std::string& entry : added) {
+        if (entry.find('=') != std::string::npos)
+            entries.push_back(entry.data());
+    }
     entries.push_back(nullptr);
     return entries;
 }

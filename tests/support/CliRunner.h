@@ -19,8 +19,9 @@ struct CliRun {
 // Runs the program with these arguments and waits for it to end.
 CliRun runCli(const std::vector<std::string>& arguments);
 
-// The same, with "NAME=VALUE" entries added to its environment, killed (exit
-// code -1) when it has not ended within `limitMs`.
+// The same, with "NAME=VALUE" entries added to its environment (a bare "NAME"
+// takes the variable away), killed (exit code -1) when it has not ended within
+// `limitMs`.
 CliRun runCliWithin(const std::vector<std::string>& arguments, long limitMs,
                     const std::vector<std::string>& environment = {});
 

@@ -166,6 +166,70 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Initializing\nConnecting\nDownloading\nFile Error 13 LOCAL\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every file below `folder` whose bytes contain `text`.
+Strings filesContaining(const fs::path& folder, const std::string& text)
+{
+    Strings found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && readFile(entry.path().string()).find(text) != std::string::npos)
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+TEST(FtpCommand, AccessCodeFromAFileOrTheEnvironmentAndInNoFileWritten)
+{
+    const std::string code = "Qx7-secret-4711";
+    ScratchFolder root;
+    fs::create_directory(root.path() / "CONFIG");
+    const std::string data = writePatternFile(root.file("CONFIG/EQUATION.CFG"), 3000);
+    FtpTestServer::Options options;
+    options.password = code;
+    FtpTestServer server(root.path(), options);
+    ASSERT_TRUE(server.isRunning());
+    ScratchFolder secrets;
+    std::ofstream(secrets.file("code.txt")) << code << "\n";
+
+    const struct {
+        const char* name;
+        Strings words;
+        Strings environment;
+    } cases[] = {{"file", {"--access-code-file", secrets.file("code.txt")}, {}},
+                 {"environment", {}, {"RIGTENDER_ACCESS_CODE=" + code}}};
+    for (const auto& c : cases) {
+        // Everything the program may write goes below `home`.
+        ScratchFolder home;
+        fs::create_directory(home.path() / "tmp");
+        Strings environment = {"HOME=" + home.path().string(), "TMPDIR=" + home.file("tmp"),
+                               "XDG_CONFIG_HOME=" + home.file("config"), "XDG_CACHE_HOME=" + home.file("cache")};
+        environment.insert(environment.end(), c.environment.begin(), c.environment.end());
+        Strings words = {"ftp", "get", "--tcp", "127.0.0.1", "--ftp-port", port(server.port()), "CONFIG/EQUATION.CFG",
+                         home.file("EQUATION.CFG")};
+        words.insert(words.begin() + 2, c.words.begin(), c.words.end());
+
+        const CliRun run = runCliWithin(words, kFtpLimitMs, environment);
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.out << run.err;
+        EXPECT_TRUE(readFile(home.file("EQUATION.CFG")) == data) << c.name;
+        for (const std::string& word : words)
+            EXPECT_EQ(word.find(code), std::string::npos) << "the process list never shows it";
+        EXPECT_EQ(run.out.find(code) == std::string::npos && run.err.find(code) == std::string::npos, true);
+        EXPECT_EQ(filesContaining(home.path(), code), Strings{}) << c.name;
+    }
+
+    // Neither given, and no terminal to ask at.
+    const CliRun none = runCliWithin({"ftp", "get", "--tcp", "127.0.0.1", "--ftp-port", port(server.port()),
+                                      "CONFIG/EQUATION.CFG", secrets.file("x")},
+                                     kFtpLimitMs, {"RIGTENDER_ACCESS_CODE"});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.err, "rigtender-cli: give the access code with --access-code-file FILE, the environment variable "
+                        "RIGTENDER_ACCESS_CODE or --access-code CODE\n");
+    const CliRun unreadable = runCliWithin({"ftp", "get", "--tcp", "127.0.0.1", "--access-code-file",
+                                            secrets.file("none.txt"), "CONFIG/EQUATION.CFG", secrets.file("x")},
+                                           kFtpLimitMs);
+    EXPECT_EQ(unreadable.exitCode, 2);
+    EXPECT_EQ(unreadable.err, "rigtender-cli: --access-code-file: cannot read " + secrets.file("none.txt") + "\n");
+}
+
 struct FirmwareCliRig {
     ScratchFolder softwareRoot;
     ScratchFolder controllerRoot;
