@@ -2,8 +2,17 @@
 // simulator.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include "TransferTestSupport.h"
 #include "support/CliRunner.h"
@@ -177,15 +186,28 @@ Strings filesContaining(const fs::path& folder, const std::string& text)
     return found;
 }
 
+// An FTP server whose password is `code`, serving CONFIG/EQUATION.CFG.
+struct CodeServer {
+    explicit CodeServer(const std::string& code)
+    {
+        fs::create_directory(root.path() / "CONFIG");
+        data = writePatternFile(root.file("CONFIG/EQUATION.CFG"), 3000);
+        FtpTestServer::Options options;
+        options.password = code;
+        server = std::make_unique<FtpTestServer>(root.path(), options);
+    }
+
+    ScratchFolder root;
+    std::string data;
+    std::unique_ptr<FtpTestServer> server;
+};
+
 TEST(FtpCommand, AccessCodeFromAFileOrTheEnvironmentAndInNoFileWritten)
 {
     const std::string code = "Qx7-secret-4711";
-    ScratchFolder root;
-    fs::create_directory(root.path() / "CONFIG");
-    const std::string data = writePatternFile(root.file("CONFIG/EQUATION.CFG"), 3000);
-    FtpTestServer::Options options;
-    options.password = code;
-    FtpTestServer server(root.path(), options);
+    const CodeServer served(code);
+    const FtpTestServer& server = *served.server;
+    const std::string& data = served.data;
     ASSERT_TRUE(server.isRunning());
     ScratchFolder secrets;
     std::ofstream(secrets.file("code.txt")) << code << "\n";
@@ -228,6 +250,79 @@ TEST(FtpCommand, AccessCodeFromAFileOrTheEnvironmentAndInNoFileWritten)
                                            kFtpLimitMs);
     EXPECT_EQ(unreadable.exitCode, 2);
     EXPECT_EQ(unreadable.err, "rigtender-cli: --access-code-file: cannot read " + secrets.file("none.txt") + "\n");
+}
+
+// Polls `done` every 20 ms for up to `limitMs`; whether it came true.
+bool waitUntil(const std::function<bool()>& done, long limitMs)
+{
+    for (long waited = 0; waited < limitMs; waited += 20) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+}
+
+bool echoing(int terminal)
+{
+    termios settings{};
+    return ::tcgetattr(terminal, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
+}
+
+TEST(FtpCommand, AccessCodeTypedAtATerminalIsNotEchoed)
+{
+    const std::string code = "Typed-secret-9";
+    const CodeServer served(code);
+    const FtpTestServer& server = *served.server;
+    const std::string& data = served.data;
+    ASSERT_TRUE(server.isRunning());
+    ScratchFolder local;
+
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string typist = ::ptsname(terminal);
+    ASSERT_TRUE(echoing(terminal)) << "a new terminal echoes";
+    const std::string errPath = local.file("err.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, typist.c_str(), O_RDWR | O_NOCTTY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    Strings words = {kCli, "ftp", "get", "--tcp", "127.0.0.1", "--ftp-port", port(server.port()),
+                     "CONFIG/EQUATION.CFG", local.file("EQUATION.CFG")};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).rfind("RIGTENDER_ACCESS_CODE=", 0) != 0)
+            envp.push_back(*entry);
+    }
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // Typed only once echo is off: switching it off discards what came before.
+    EXPECT_TRUE(waitUntil([&] { return !echoing(terminal); }, kFtpLimitMs));
+    EXPECT_EQ(readFile(errPath), "Access code: ");
+    const std::string typed = code + "\n";
+    EXPECT_EQ(::write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    int status = -1;
+    EXPECT_TRUE(waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, kFtpLimitMs));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(errPath);
+    EXPECT_TRUE(readFile(local.file("EQUATION.CFG")) == data);
+    EXPECT_TRUE(echoing(terminal)) << "echo is back on";
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    std::string shown;
+    char chunk[256];
+    for (ssize_t got; (got = ::read(terminal, chunk, sizeof chunk)) > 0;)
+        shown.append(chunk, static_cast<std::size_t>(got));
+    EXPECT_EQ(shown.find(code), std::string::npos) << "the terminal never showed the code";
+    ::close(terminal);
 }
 
 struct FirmwareCliRig {

@@ -6,6 +6,7 @@
 
 #include "config/ConfigListing.h"
 #include "ui/platform/QtText.h"
+#include "ui/platform/FixedPitchFont.h"
 
 namespace rt::ui {
 
@@ -16,9 +17,7 @@ int ConfigPrinter::print(const CrigTenderDoc& document, const Profile& profile, 
     if (!painter.begin(&printer))
         return 0;
     // Fixed pitch, so that the value column lines up under the descriptions.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(kPointSize);
-    painter.setFont(font);
+    painter.setFont(FixedPitchFont::font(kPointSize));
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = std::max(1, metrics.height());
     const int linesPerPage = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height()) / lineHeight;
