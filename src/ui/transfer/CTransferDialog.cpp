@@ -11,6 +11,7 @@
 
 #include "ui/platform/QtText.h"
 #include "ui/platform/FixedPitchFont.h"
+#include "ui/shell/HelpContext.h"
 
 namespace rt::ui {
 namespace {
@@ -35,6 +36,7 @@ CTransferDialog::CTransferDialog(std::shared_ptr<TransferDialogModel> model, QWi
       m_frames(new QTimer(this))
 {
     setModal(false);
+    HelpContext::set(this, HelpContext::kTransfer);
     m_animation->setObjectName(QStringLiteral("animation"));
     m_animation->setFont(FixedPitchFont::font());
     m_line1->setObjectName(QStringLiteral("line1"));
