@@ -60,7 +60,7 @@ TEST_F(DocumentCli, ReadGetSetAndDumpAgainstTheSimulator)
 {
     TransferBench bench({}, "value SY 502 123.4\nlevel SY 502 3\nvalue CF 103 2\nvalue 04 002 BIODIESEL\n");
     ASSERT_TRUE(bench.started()) << bench.sim.error();
-    const std::string address = "127.0.0.1:" + std::to_string(bench.sim.tcpPort());
+    const std::string address = rt::test::loopbackAddress(bench.sim.tcpPort());
     const std::string all = file("all.ml");
 
     const CliRun read = runCli({"read", "--tcp", address, "--all", "-o", all});
@@ -110,7 +110,7 @@ TEST_F(DocumentCli, ReadIntoACopyKeepsTheFilesOtherValues)
     ASSERT_EQ(runCli({"set", base, "CF", "104", "1500"}).exitCode, 0);
 
     // The file names TCP port 7734; the port given here reaches the connection for this run.
-    const CliRun read = runCli({"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--folder", "9",
+    const CliRun read = runCli({"read", "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--folder", "9",
                                 "--into", base, "-o", out});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     EXPECT_EQ(runCli({"get", out, "CF", "104"}).out, "1500\n");
@@ -132,7 +132,7 @@ TEST_F(DocumentCli, OnErrorAnswersTheAbortRetryIgnoreQuestion)
         TransferBench bench({"--drop-after", c.answered});
         ASSERT_TRUE(bench.started()) << bench.sim.error();
         const std::string out = file("dropped.ml");
-        const CliRun result = runCli({"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--folder",
+        const CliRun result = runCli({"read", "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--folder",
                                       "2", "-o", out, "--on-error", c.answer});
         EXPECT_EQ(result.exitCode, c.exitCode) << c.answer << result.err;
         EXPECT_EQ(bench.wire().back(), std::string("XV ") + c.lastCode) << c.answer;
@@ -150,7 +150,7 @@ TEST_F(DocumentCli, DumpNeedsProgramModeAccess)
     const std::string doc = file("ro.ml");
     ASSERT_EQ(runCli({"new", doc}).exitCode, 0);
     ASSERT_EQ(runCli({"set", doc, "SY", "502", "5"}).exitCode, 0);
-    const CliRun dump = runCli({"dump", doc, "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--all"});
+    const CliRun dump = runCli({"dump", doc, "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--all"});
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_NE(dump.err.find("without program-mode access"), std::string::npos) << dump.err;
     EXPECT_EQ(countStarting(bench.wire(), "PC SY 502"), 0);

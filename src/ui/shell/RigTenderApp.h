@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "comm/ExchangeGuard.h"
 #include "ui/shell/CDocFrame.h"
 #include "ui/shell/CommandLine.h"
 #include "ui/shell/DocumentTypeRegistry.h"
@@ -38,6 +39,8 @@ public:
     const GeneralOptions& options() const { return m_options; }
     RecentFileList& recentFiles() { return m_recentFiles; }
     QtPlatform& platform() { return m_platform; }
+    // Whether any window talks to a controller now; linkBusyChanged tells when that changes.
+    ExchangeGuard& exchanges() { return m_exchanges; }
     QList<CDocFrame*> frames() const;
     CDocFrame* activeFrame() const { return m_activeFrame; }
     // The print request of the command line, for the document code to carry out.
@@ -65,6 +68,8 @@ public slots:
 signals:
     // Every open configuration document refreshes its views on it.
     void optionsChanged();
+    // An exchange with a controller began (true) or the link is free again (false).
+    void linkBusyChanged(bool busy);
 
 private:
     bool carryOut(const CommandLine& commandLine);
@@ -79,6 +84,7 @@ private:
     CommandLine m_commandLine;
     QList<QPointer<CDocFrame>> m_frames;
     QPointer<CDocFrame> m_activeFrame;
+    ExchangeGuard m_exchanges;
 };
 
 } // namespace rt::ui

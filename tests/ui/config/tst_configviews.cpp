@@ -13,7 +13,7 @@
 #include <QTreeView>
 #include <QtEndian>
 
-#include "UiTestHelpers.h"
+#include "AppFixture.h"
 #include "catalog/Catalogue.h"
 #include "comm/PortProfile.h"
 #include "config/CrigTenderDoc.h"
@@ -88,10 +88,7 @@ private slots:
     void commandLineLink();
 
 private:
-    QTemporaryDir m_settings;
-    std::unique_ptr<QtPlatform> m_qt;
-    std::unique_ptr<RigTenderApp> m_app;
-    std::unique_ptr<rt::test::FakePlatform> m_fake;
+    test::AppFixture m_fx;
     CConfigFrame* m_frame = nullptr;
 
     CrigTenderDoc& doc() { return m_frame->document(); }
@@ -100,15 +97,13 @@ private:
 
 void TestConfigViews::initTestCase()
 {
-    test::isolateSettings(m_settings);
+    m_fx.isolate();
 }
 
 void TestConfigViews::init()
 {
-    m_qt = std::make_unique<QtPlatform>();
-    m_app = std::make_unique<RigTenderApp>(*m_qt);
-    m_fake = std::make_unique<rt::test::FakePlatform>();
-    m_frame = new CConfigFrame(*m_app, m_fake->platform());
+    m_fx.start();
+    m_frame = new CConfigFrame(*m_fx.app, m_fx.fake->platform());
     m_frame->prepareNew();
     m_frame->show();
 }
@@ -117,9 +112,7 @@ void TestConfigViews::cleanup()
 {
     delete m_frame;
     m_frame = nullptr;
-    m_app.reset();
-    m_qt.reset();
-    m_fake.reset();
+    m_fx.stop();
 }
 
 void TestConfigViews::folderTree_data()
@@ -277,7 +270,7 @@ void TestConfigViews::folderDragBlock()
 
 void TestConfigViews::rangeMessageKeepsDialogOpen()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     auto dialog = editor.makeDialog(entry(5, 131));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("rigTender Parameter Edit"));
     bool stayedOpen = false;
@@ -291,14 +284,14 @@ void TestConfigViews::rangeMessageKeepsDialogOpen()
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
     QVERIFY(stayedOpen);
     QCOMPARE(dialog->rangeLabel()->text(), QStringLiteral("(0 - 99)"));
-    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{"Please enter a number between 0 and 99."});
+    QCOMPARE(m_fx.fake->prompt.texts(), std::vector<std::string>{"Please enter a number between 0 and 99."});
     // A text that is no number reads as 0, which lies within the limits.
     QCOMPARE(dialog->newValue(), std::string("abc"));
 }
 
 void TestConfigViews::textLengthIsLimited()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     auto dialog = editor.makeDialog(entry(11, 733));
     QString typed;
     test::onModal([&](QWidget*) {
@@ -317,8 +310,8 @@ void TestConfigViews::readOnlyCodeIsRefused()
 {
     CodeEntry& date = entry(5, 101);
     QVERIFY(!m_frame->editEntry(date));
-    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{rt::EditCheck::kReadOnlyMessage});
-    QCOMPARE(m_fake->prompt.texts().front(),
+    QCOMPARE(m_fx.fake->prompt.texts(), std::vector<std::string>{rt::EditCheck::kReadOnlyMessage});
+    QCOMPARE(m_fx.fake->prompt.texts().front(),
              std::string("You can only read this program code.\nUse the SD command in Terminal Emulator to set time/date."));
     QCOMPARE(date.known, 0);
     QVERIFY(!doc().IsModified());
@@ -326,7 +319,7 @@ void TestConfigViews::readOnlyCodeIsRefused()
 
 void TestConfigViews::levelListFollowsTheCode()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     doc().SetSecurityLevel(entry(5, 131), 3);
     auto withLevel = editor.makeDialog(entry(5, 131));
     auto withoutLevel = editor.makeDialog(entry(5, 164));
@@ -352,7 +345,7 @@ void TestConfigViews::levelListFollowsTheCode()
 
 void TestConfigViews::optionDialogListsNumberedOptions()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     CodeEntry& input = entry(2, 201); // width 2, options 0 to 16
     QVERIFY(doc().StoreEntryText(input, "3"));
     auto dialog = editor.makeDialog(input);
@@ -376,7 +369,7 @@ void TestConfigViews::optionDialogListsNumberedOptions()
 
 void TestConfigViews::alarmAndAddressDialogsGiveTheirValues()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     CodeEntry& alarm = entry(10, 611);
     QVERIFY(doc().StoreEntryText(alarm, "5"));
     auto alarmDialog = editor.makeDialog(alarm);
@@ -438,7 +431,7 @@ void TestConfigViews::offlineEditChangesTheDocumentOnly()
     QVERIFY(m_frame->isWindowModified());
     QCOMPARE(cell(*m_frame->listView(), row, 1).trimmed(), QStringLiteral("17"));
     // Nothing was said to anyone.
-    QVERIFY(m_fake->prompt.shown.empty());
+    QVERIFY(m_fx.fake->prompt.shown.empty());
 }
 
 void TestConfigViews::commSetupDialog()
@@ -578,7 +571,7 @@ void TestConfigViews::commandLineLink()
 
     const auto request = TcpLinkRequest::parse(QStringLiteral("127.0.0.1:7735"), 7734);
     QVERIFY(request.has_value());
-    QCOMPARE(request->address, 0x7F000001u);
+    QCOMPARE(request->address, rt::test::kLoopback);
     QCOMPARE(request->port, 7735);
     QCOMPARE(TcpLinkRequest::parse(QStringLiteral("127.0.0.2"), 7734)->port, 7734);
     QVERIFY(!TcpLinkRequest::parse(QStringLiteral("localhost:1"), 7734));
@@ -588,3 +581,4 @@ void TestConfigViews::commandLineLink()
 
 QTEST_MAIN(TestConfigViews)
 #include "tst_configviews.moc"
+#include "support/Loopback.h"
