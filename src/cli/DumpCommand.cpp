@@ -5,12 +5,10 @@
 #include "cli/CliCommands.h"
 #include "cli/DocumentOptions.h"
 #include "config/CrigTenderDoc.h"
+#include "config/TransferPreconditions.h"
 
 namespace rt::cli {
 namespace {
-
-constexpr const char* kNoProgramMode
-    = "rackPilot.net answers without program-mode access: program codes cannot be written";
 
 int runDump(const CommandWords& words, ConsolePlatform& console)
 {
@@ -32,15 +30,8 @@ int runDump(const CommandWords& words, ConsolePlatform& console)
     if (!parseTransferScope(arguments, document, scope, error))
         return usageError(error);
     // Writing is offered only with program-mode access, as in the document's window.
-    const int state = document.connection().CheckConnection(false);
-    if (state < kStateReadOnly) {
-        prompt.message("rackPilot.net not responding", {}, kMsgOk | kMsgIconError);
+    if (!TransferPreconditions::CheckNow(document, TransferKind::Dump))
         return kExitFailure;
-    }
-    if (state < kStateOnline) {
-        prompt.message(kNoProgramMode, {}, kMsgOk | kMsgIconError);
-        return kExitFailure;
-    }
     return document.DumpCodes(scope) == TransferOutcome::Completed ? kExitOk : kExitFailure;
 }
 

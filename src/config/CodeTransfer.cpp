@@ -2,6 +2,7 @@
 
 #include "catalog/Folders.h"
 #include "comm/CommStatus.h"
+#include "config/TransferPreconditions.h"
 #include "util/Format.h"
 
 namespace rt {
@@ -85,8 +86,11 @@ bool CodeTransfer::start(const char* caption, const std::string& text, int count
     m_platform.progress.create(caption, false);
     m_platform.progress.setText(text);
     m_platform.progress.setRange(0, count, 1);
-    if (m_document.connection().CheckConnection(true) < kStateReadOnly) {
-        m_platform.prompt.message(kNotResponding, {}, kMsgOk | kMsgIconError);
+    // Reading and dumping alike start on a controller that answers; a dump is
+    // offered only with program-mode access, which the document knows already.
+    m_document.connection().CheckConnection(true);
+    if (const auto refusal = TransferPreconditions::Refusal(m_document, TransferKind::Read)) {
+        m_platform.prompt.message(*refusal, {}, kMsgOk | kMsgIconError);
         m_platform.progress.close();
         return false;
     }

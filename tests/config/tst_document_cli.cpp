@@ -62,7 +62,7 @@ TEST_F(DocumentCli, ReadGetSetAndDumpAgainstTheSimulator)
 {
     TransferBench bench({}, "value SY 502 123.4\nlevel SY 502 3\nvalue CF 103 2\nvalue 04 002 BIODIESEL\n");
     ASSERT_TRUE(bench.started()) << bench.sim.error();
-    const std::string address = "127.0.0.1:" + std::to_string(bench.sim.tcpPort());
+    const std::string address = rt::test::loopbackAddress(bench.sim.tcpPort());
     const std::string all = file("all.ml");
 
     const CliRun read = runCli({"read", "--tcp", address, "--all", "-o", all});
@@ -112,7 +112,7 @@ TEST_F(DocumentCli, ReadIntoACopyKeepsTheFilesOtherValues)
     ASSERT_EQ(runCli({"set", base, "CF", "104", "1500"}).exitCode, 0);
 
     // The file names TCP port 7734; the port given here reaches the connection for this run.
-    const CliRun read = runCli({"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--folder", "9",
+    const CliRun read = runCli({"read", "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--folder", "9",
                                 "--into", base, "-o", out});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     EXPECT_EQ(runCli({"get", out, "CF", "104"}).out, "1500\n");
@@ -137,7 +137,7 @@ TEST_F(DocumentCli, OnErrorAnswersTheAbortRetryIgnoreQuestion)
         ASSERT_TRUE(bench.started()) << bench.sim.error();
         const std::string out = file("dropped.ml");
         ASSERT_TRUE(writeText(out, "the previous document\n"));
-        std::vector<std::string> words{"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()),
+        std::vector<std::string> words{"read", "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()),
                                        "--folder", "2", "-o", out};
         words.insert(words.end(), c.options.begin(), c.options.end());
         const CliRun result = runCli(words);
@@ -158,7 +158,7 @@ TEST_F(DocumentCli, KeepPartialSavesTheIncompleteReadBeside)
     const std::string out = file("kept.ml");
     const std::string partial = out.substr(0, out.size() - 3) + ".partial.ml";
     std::remove(partial.c_str());
-    const CliRun result = runCli({"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--folder", "2",
+    const CliRun result = runCli({"read", "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--folder", "2",
                                   "-o", out, "--keep-partial"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.errLines().back(), "rigtender-cli: the read was not complete; " + partial + " holds what was read");
@@ -174,7 +174,7 @@ TEST_F(DocumentCli, DumpNeedsProgramModeAccess)
     const std::string doc = file("ro.ml");
     ASSERT_EQ(runCli({"new", doc}).exitCode, 0);
     ASSERT_EQ(runCli({"set", doc, "SY", "502", "5"}).exitCode, 0);
-    const CliRun dump = runCli({"dump", doc, "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--all"});
+    const CliRun dump = runCli({"dump", doc, "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--all"});
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_NE(dump.err.find("without program-mode access"), std::string::npos) << dump.err;
     EXPECT_EQ(countStarting(bench.wire(), "PC SY 502"), 0);

@@ -18,6 +18,7 @@
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
 #include "support/TestFiles.h"
+#include "support/SimLink.h"
 
 namespace rt {
 namespace {
@@ -414,8 +415,7 @@ TEST(LogRetrieval, DocumentCommandUsesItsLinkAndTitle)
     EXPECT_EQ(RetrieveLog(document, LogKind::Audit), LogOutcome::NotStarted);
     EXPECT_TRUE(fake.files.saveRequests.empty());
 
-    document.connection().setLinkSettings(0, 0x7F000001u);
-    document.connection().setTcpPort(sim.tcpPort());
+    test::connectToSim(document.connection(), sim);
     ASSERT_EQ(document.connection().CheckConnection(true), kStateReadOnly);
     EXPECT_EQ(RetrieveLog(document, LogKind::Audit), LogOutcome::Written);
     ASSERT_EQ(fake.files.saveRequests.size(), 1u);

@@ -15,6 +15,7 @@
 #include "util/ArchiveReader.h"
 #include "util/ArchiveWriter.h"
 #include "util/AtomicFile.h"
+#include "support/Loopback.h"
 
 namespace rt {
 namespace {
@@ -71,7 +72,7 @@ struct FileBuilder {
     {
         writeDocumentHeader(writer, DocumentHeader{identifier, version, MlFile::kDescription, "written by a test"});
         writer.writeI32(0);
-        writer.writeU32(0x7F000001u);
+        writer.writeU32(rt::test::kLoopback);
         writer.writeF32(0.0f);
         writer.writeU32(0xCAFEu);
     }
@@ -236,7 +237,7 @@ TEST_F(MlFileTest, RevisionMessages)
         CrigTenderDoc doc(local.platform());
         EXPECT_TRUE(load(doc, FileBuilder(c.identifier, c.version).finish()));
         EXPECT_EQ(local.prompt.texts(), c.messages) << c.identifier << " " << c.version;
-        EXPECT_EQ(doc.connection().ipAddress(), 0x7F000001u) << "loading goes on";
+        EXPECT_EQ(doc.connection().ipAddress(), rt::test::kLoopback) << "loading goes on";
     }
 }
 

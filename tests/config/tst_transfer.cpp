@@ -6,6 +6,7 @@
 
 #include "catalog/Folders.h"
 #include "config/CodeTransfer.h"
+#include "config/TransferPreconditions.h"
 #include "tst_transfer_bench.h"
 #include "util/Format.h"
 
@@ -456,6 +457,62 @@ TEST(Transfer, ScopesOfEveryFolder)
     const auto all = CodeTransfer::rangeOf(doc, TransferScope::All);
     EXPECT_EQ(all->begin, 0);
     EXPECT_EQ(all->count(), doc.entryCount());
+}
+
+// What the controller grants decides which transfers may run, in the window's
+// menus and in a script alike.
+TEST(Transfer, PreconditionsFollowTheControllersAccess)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        bool goOffline;
+        int state;
+        const char* readRefusal;
+        const char* dumpRefusal;
+    } cases[] = {
+        {"program mode", {}, false, kStateOnline, nullptr, nullptr},
+        {"read only", {"--read-only"}, false, kStateReadOnly, nullptr, TransferPreconditions::kNoProgramMode},
+        {"silent", {"--reject", "PV SY 111=5"}, false, kStateOffline, TransferPreconditions::kNotResponding,
+         TransferPreconditions::kNotResponding},
+        {"gone offline", {}, true, kStateOffline, TransferPreconditions::kNotResponding,
+         TransferPreconditions::kNotResponding},
+    };
+    for (const auto& c : cases) {
+        TransferBench bench(c.options);
+        ASSERT_TRUE(bench.started()) << bench.sim.error();
+        CrigTenderDoc& doc = *bench.document;
+        EXPECT_EQ(TransferPreconditions::Refusal(doc, TransferKind::Read).value_or(""),
+                  TransferPreconditions::kNotResponding)
+            << c.name << ": nothing is offered before the first contact";
+
+        // Going offline comes after a check that passed.
+        EXPECT_EQ(TransferPreconditions::CheckNow(doc, TransferKind::Dump), c.goOffline || c.dumpRefusal == nullptr)
+            << c.name;
+        if (c.goOffline)
+            doc.connection().GoOffline();
+        EXPECT_EQ(doc.onlineState(), c.state) << c.name;
+        EXPECT_EQ(TransferPreconditions::Refusal(doc, TransferKind::Read).value_or(""),
+                  c.readRefusal ? c.readRefusal : "")
+            << c.name;
+        EXPECT_EQ(TransferPreconditions::Refusal(doc, TransferKind::Dump).value_or(""),
+                  c.dumpRefusal ? c.dumpRefusal : "")
+            << c.name;
+        const std::vector<std::string> told = c.dumpRefusal && !c.goOffline
+            ? std::vector<std::string>{c.dumpRefusal} : std::vector<std::string>{};
+        EXPECT_EQ(bench.fake.prompt.texts(), told) << c.name;
+    }
+}
+
+TEST(Transfer, ReadCheckSkipsTheProgramModeTest)
+{
+    TransferBench bench({"--read-only"});
+    ASSERT_TRUE(bench.started()) << bench.sim.error();
+
+    EXPECT_TRUE(TransferPreconditions::CheckNow(*bench.document, TransferKind::Read));
+
+    EXPECT_EQ(bench.wire(), kFirstContact);
+    EXPECT_TRUE(bench.fake.prompt.shown.empty());
 }
 
 } // namespace

@@ -5,11 +5,10 @@
 
 #include <filesystem>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include "terminal/TerminalCommands.h"
 #include "TerminalBench.h"
+#include "support/Loopback.h"
 
 namespace rt {
 namespace {
@@ -41,19 +40,6 @@ void expectFailureShown(TerminalBench& bench, const std::string& status)
     ASSERT_GE(bench.window.lines.size(), 2u);
     EXPECT_EQ(bench.window.lines[bench.window.lines.size() - 2], failedLine);
     EXPECT_EQ(bench.window.lines.back(), "next" + pad(38) + " \r\n");
-}
-
-int unusedTcpPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 class TerminalSim : public ::testing::TestWithParam<Transport> {};
@@ -243,8 +229,8 @@ TEST(TerminalSimTcp, ReceiveFailureShowsTheStatusText)
 TEST(TerminalSimTcp, SendFailureShowsTheStatusText)
 {
     TerminalBench bench;
-    bench.connection.setLinkSettings(0, 0x7F000001u);
-    bench.connection.setTcpPort(unusedTcpPort());
+    bench.connection.setLinkSettings(0, test::kLoopback);
+    bench.connection.setTcpPort(test::unusedLoopbackPort());
     bench.connection.BuildProtocol();
     ASSERT_NE(bench.connection.protocol(), nullptr);
     expectFailureShown(bench, "Cannot open Communications Port");

@@ -13,22 +13,12 @@
 #include <vector>
 
 #include "support/FakePlatform.h"
+#include "support/Loopback.h"
+#include "support/TestFiles.h"
 #include "transfer/CDownloadThread.h"
 #include "transfer/CUploadThread.h"
 
 namespace rt::test {
-
-// A scratch folder, removed with everything in it when the test ends.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::filesystem::path& path() const { return m_path; }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // pyftpdlib serving `root` to the user "rigTender" on 127.0.0.1 and a free port.
 class FtpTestServer {
@@ -58,13 +48,11 @@ public:
 
 private:
 
-    ScratchFolder m_scratch;
+    TempFolder m_scratch{"ftp"};
     int m_pid = -1;
     unsigned short m_port = 0;
 };
 
-// A loopback port with nobody listening on it.
-unsigned short unusedLoopbackPort();
 
 // A listening socket on a loopback address (a web server there, for a probe); it
 // accepts nothing, which is all a connection check needs.
@@ -99,7 +87,6 @@ std::string imageInfoOf(const std::string& image);
 
 // Writes `size` bytes of a fixed pattern and returns them.
 std::string writePatternFile(const std::string& path, std::size_t size);
-std::string readFile(const std::string& path);
 
 // Lets job threads post while the test thread runs what they posted.
 class LockedPoster : public Poster {

@@ -42,15 +42,10 @@ std::string port(unsigned short number)
     return std::to_string(number);
 }
 
-std::string loopback(unsigned short number)
-{
-    return "127.0.0.1:" + port(number);
-}
-
 TEST(FtpCommand, PutThenGetMovesTheFileBothWays)
 {
-    ScratchFolder root;
-    ScratchFolder local;
+    TempFolder root;
+    TempFolder local;
     fs::create_directory(root.path() / "CONFIG");
     FtpTestServer server(root.path());
     ASSERT_TRUE(server.isRunning());
@@ -60,20 +55,20 @@ TEST(FtpCommand, PutThenGetMovesTheFileBothWays)
                           port(server.port()), local.file("EQUATION.CFG"), "CONFIG/EQUATION.CFG"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Initializing\nConnecting\nUploading\nFinished\n\"EQUATION.CFG\" successfully uploaded.\n");
-    EXPECT_EQ(readFile(root.file("CONFIG/EQUATION.CFG")), data);
+    EXPECT_EQ(fileText(root.file("CONFIG/EQUATION.CFG")), data);
 
     run = cli({"ftp", "get", "--tcp", "127.0.0.1:7734", "--access-code", "4711", "--ftp-port", port(server.port()),
                "CONFIG/EQUATION.CFG", local.file("back.cfg")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "Initializing\nConnecting\nDownloading\nFinished\n\"EQUATION.CFG\" successfully downloaded.\n");
-    EXPECT_EQ(readFile(local.file("back.cfg")), data);
+    EXPECT_EQ(fileText(local.file("back.cfg")), data);
 }
 
 TEST(FtpCommand, FailuresEndWithExitOneAndTheJobsText)
 {
-    ScratchFolder root;
-    ScratchFolder local;
+    TempFolder root;
+    TempFolder local;
     FtpTestServer server(root.path());
     ASSERT_TRUE(server.isRunning());
 
@@ -326,9 +321,9 @@ TEST(FtpCommand, AccessCodeTypedAtATerminalIsNotEchoed)
 }
 
 struct FirmwareCliRig {
-    ScratchFolder softwareRoot;
-    ScratchFolder controllerRoot;
-    ScratchFolder work;
+    TempFolder softwareRoot;
+    TempFolder controllerRoot;
+    TempFolder work;
     std::unique_ptr<FtpTestServer> software;
     std::unique_ptr<FtpTestServer> controller;
     SimProcess sim;
@@ -350,9 +345,9 @@ struct FirmwareCliRig {
 
     Strings words(const std::string& accessCode, const char* answer) const
     {
-        return {"firmware", "--tcp", loopback(static_cast<unsigned short>(sim.tcpPort())), "--access-code", accessCode,
-                "--server", loopback(software->port()), "--web-site", loopback(software->port()),
-                "--server-password", "test@127.0.0.1", "--upgrade-address", loopback(controller->port()),
+        return {"firmware", "--tcp", loopbackAddress(sim.tcpPort()), "--access-code", accessCode,
+                "--server", loopbackAddress(software->port()), "--web-site", loopbackAddress(software->port()),
+                "--server-password", "test@127.0.0.1", "--upgrade-address", loopbackAddress(controller->port()),
                 "--upgrade-web-port", port(unusedLoopbackPort()), "--ftp-port", port(controller->port()), "--folder",
                 work.path().string(), answer};
     }
@@ -383,9 +378,9 @@ TEST(FirmwareCommand, UpgradesWithYesAndStopsOtherwise)
                            "initialized. \n"),
               std::string::npos)
         << run.err;
-    EXPECT_TRUE(readFile(rig.controllerRoot.file("PILOT.BIN")) == rig.image);
-    EXPECT_TRUE(readFile(rig.work.file("PILOT.BIN")) == rig.image);
-    EXPECT_EQ(readFile(rig.controllerRoot.file("APPINFO.DAT")), readFile(rig.softwareRoot.file("rackPilot/APPINFO.DAT")));
+    EXPECT_TRUE(fileText(rig.controllerRoot.file("PILOT.BIN")) == rig.image);
+    EXPECT_TRUE(fileText(rig.work.file("PILOT.BIN")) == rig.image);
+    EXPECT_EQ(fileText(rig.controllerRoot.file("APPINFO.DAT")), fileText(rig.softwareRoot.file("rackPilot/APPINFO.DAT")));
 
     for (const Strings& words : std::vector<Strings>{
              {"firmware", "--tcp", "127.0.0.1", "--yes"},
@@ -417,7 +412,7 @@ TEST(UpdateCheckCommand, ReportsTheServersRevision)
         {"0.12", "--no", "", offer},
         {"0.12", "--yes", "open: " + installer + "\nquit\n", offer},
     };
-    ScratchFolder root;
+    TempFolder root;
     fs::create_directory(root.path() / "rigTender");
     FtpTestServer::Options anonymous;
     anonymous.anonymous = true;
@@ -426,16 +421,16 @@ TEST(UpdateCheckCommand, ReportsTheServersRevision)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.revision) + c.answer);
         std::ofstream(root.file("rigTender/REV.TXT"), std::ios::trunc) << c.revision;
-        ScratchFolder work;
-        const ProgramRun run = cli({"update-check", "--server", "127.0.0.1:" + port(server.port()), "--folder",
+        TempFolder work;
+        const ProgramRun run = cli({"update-check", "--server", loopbackAddress(server.port()), "--folder",
                                     work.path().string(), c.answer});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
     }
-    ScratchFolder work;
+    TempFolder work;
     const ProgramRun down =
-        cli({"update-check", "--server", loopback(unusedLoopbackPort()), "--folder", work.path().string()});
+        cli({"update-check", "--server", loopbackAddress(unusedLoopbackPort()), "--folder", work.path().string()});
     EXPECT_EQ(down.exitCode, 1);
     EXPECT_EQ(down.err, "rackPilot.net Upgrade Wizard: Unable to open FTP connection to server via Internet\n");
 }

@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "config/CrigTenderDoc.h"
+#include "config/TransferPreconditions.h"
 #include "ui/shell/AppTitle.h"
 #include "ui/config/CCommSetupDialog.h"
 #include "ui/config/CDirectoryTreeView.h"
@@ -152,6 +153,8 @@ CConfigFrame::CConfigFrame(RigTenderApp& app, const Platform& platform, QWidget*
     m_list->setTabPartner(m_tree);
     setPanes(m_tree, m_list);
     connect(m_list, &CParamListView::editRequested, this, [this](CodeEntry* entry) { editEntry(*entry); });
+    // Commands that talk to the controller wait while another window does.
+    connect(&app, &RigTenderApp::linkBusyChanged, this, &CConfigFrame::refreshState);
     connect(&app, &RigTenderApp::optionsChanged, this,
             [this, &app] { m_list->setShowSecurityLevel(app.options().showSecurityLevel != 0); });
 
@@ -230,14 +233,13 @@ QAction* CConfigFrame::action(int commandId) const
 
 bool CConfigFrame::enabledNow(int rule) const
 {
-    if (m_busy)
+    if (m_busy || (rule != kAlways && app().exchanges().busy()))
         return false;
-    const int state = m_document->onlineState();
     switch (rule) {
     case kReading:
-        return state >= kStateReadOnly;
+        return TransferPreconditions::Allowed(*m_document, TransferKind::Read);
     case kWriting:
-        return state > kStateReadOnly;
+        return TransferPreconditions::Allowed(*m_document, TransferKind::Dump);
     default:
         return true;
     }
@@ -276,13 +278,17 @@ void CConfigFrame::setBusy(bool busy)
 
 bool CConfigFrame::runExclusive(const std::function<void()>& work)
 {
-    // A terminal exchange lets events through too; its answer must not meet ours.
-    if (m_busy || TerminalUi::of(app()).exchanging())
+    // Another window's exchange lets events through too; its answer must not meet ours.
+    ExchangeGuard& exchanges = app().exchanges();
+    if (m_busy || exchanges.busy())
         return false;
     // The frame may be asked to close while the link lets events through.
     QPointer<CConfigFrame> self(this);
-    setBusy(true);
-    work();
+    {
+        ExchangeGuard::Scope exchange(exchanges);
+        setBusy(true);
+        work();
+    }
     if (self)
         setBusy(false);
     return true;

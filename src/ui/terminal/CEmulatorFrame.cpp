@@ -15,6 +15,7 @@
 #include "terminal/TerminalCommands.h"
 #include "ui/config/CConfigFrame.h"
 #include "ui/shell/HelpContext.h"
+#include "ui/shell/RigTenderApp.h"
 #include "ui/terminal/CEmulatorView.h"
 #include "ui/terminal/TerminalUi.h"
 
@@ -78,6 +79,8 @@ CEmulatorFrame::CEmulatorFrame(TerminalUi& ui, CConfigFrame& configFrame)
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CEmulatorFrame::updateEditActions);
     // Follows the document's state whenever its own frame has finished a command.
     connect(&configFrame, &CConfigFrame::busyChanged, this, &CEmulatorFrame::refreshState);
+    // And whenever the link changes hands (the configuration frame has refreshed first).
+    connect(&ui.app(), &RigTenderApp::linkBusyChanged, this, &CEmulatorFrame::refreshState);
     updateEditActions();
     refreshState();
 }
