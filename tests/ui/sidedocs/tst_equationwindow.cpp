@@ -31,6 +31,7 @@
 #include "ui/sidedocs/equations/CEquationOptionsDlg.h"
 #include "ui/sidedocs/equations/CEquationView.h"
 #include "ui/sidedocs/equations/CRegisterPickDlg.h"
+#include "ui/sidedocs/equations/EquationDocumentType.h"
 
 using namespace rt::ui;
 using namespace rt::equations;
@@ -91,6 +92,7 @@ private slots:
     void saveOpenAndPrint();
     void dumpAndReadAgainstAnFtpServer();
     void aFailedReadClosesTheNewWindow();
+    void documentTypeMakesAndOpensSets();
 
 private:
     rt::Platform platform()
@@ -430,6 +432,31 @@ void TestEquationWindow::aFailedReadClosesTheNewWindow()
     QCOMPARE(m_fake->prompt.shown[0].text, std::string("Unable to open remote file EQUATION.CFG"));
     QCOMPARE(m_fake->prompt.shown[0].caption, std::string("Error retrieving equation set"));
     QTRY_VERIFY(!read || !read->isVisible());
+}
+
+void TestEquationWindow::documentTypeMakesAndOpensSets()
+{
+    const DocumentType type = EquationDocumentType::make(*m_app);
+    QCOMPARE(type.resourceId, 8);
+    QCOMPARE(type.commandId, 11844);
+    QCOMPARE(type.newMenuText, QStringLiteral("&Equation Set"));
+    QCOMPARE(type.field(DocumentType::FilterName), QStringLiteral("rackPilot.net Equation File (*.EQM)"));
+    QVERIFY(type.handles(QStringLiteral("/tmp/bay3.eqm")));
+    QVERIFY(!type.handles(QStringLiteral("/tmp/bay3.ml")));
+    std::unique_ptr<QMainWindow> made(type.createNew());
+    auto* frame = qobject_cast<CEquationFrame*>(made.get());
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->document().size(), std::size_t(0));
+
+    answerLine(kUserFloat, 3, QStringLiteral("PI * 2"));
+    m_frame->insertNew();
+    const std::string path = m_dir.filePath(QStringLiteral("typed.EQM")).toStdString();
+    m_fake->files.answers.push_back(path);
+    QVERIFY(m_frame->saveAs());
+    std::unique_ptr<QMainWindow> opened(type.open(QString::fromStdString(path)));
+    auto* openedFrame = qobject_cast<CEquationFrame*>(opened.get());
+    QVERIFY(openedFrame != nullptr);
+    QCOMPARE(shownLines(*openedFrame), (QStringList{"USERFLOAT3 = PI * 2"}));
 }
 
 QTEST_MAIN(TestEquationWindow)
