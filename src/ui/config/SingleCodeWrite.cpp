@@ -55,18 +55,19 @@ bool SingleCodeWrite::Write(CrigTenderDoc& document, const CodeEntry& entry, con
     return true;
 }
 
-void SingleCodeWrite::writeLevel(CrigTenderDoc& document, const CodeEntry& entry, int level)
+bool SingleCodeWrite::writeLevel(CrigTenderDoc& document, const CodeEntry& entry, int level)
 {
     CHostProtocol* protocol = document.connection().protocol();
     if (protocol != nullptr && exchange(*protocol, LevelCommand(entry, level))) {
         document.SetSecurityLevel(entry, level);
-        return;
+        return true;
     }
     const catalog::FolderInfo* folder = catalog::folderInfo(entry.shownFolder());
     const std::string folderName = folder != nullptr ? std::string(folder->name) : std::string();
     document.platform().prompt.message(format(kLevelFailed, level, folderName.c_str(),
                                               format("%.3d", entry.codeNumber).c_str()),
                                        {}, kMsgOk | kMsgIconWarning);
+    return false;
 }
 
 } // namespace rt::ui

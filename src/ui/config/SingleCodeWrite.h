@@ -23,8 +23,8 @@ public:
     static std::string ValueCommand(const CodeEntry& entry, const std::string& value);
     static std::string LevelCommand(const CodeEntry& entry, int level);
 
-private:
-    static void writeLevel(CrigTenderDoc& document, const CodeEntry& entry, int level);
+    // "XC" with the level; stored when accepted, else the user is told (false).
+    static bool writeLevel(CrigTenderDoc& document, const CodeEntry& entry, int level);
 };
 
 } // namespace rt::ui

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/Profile.h"
 #include "ui/shell/CDocFrame.h"
 
 class QPlainTextEdit;
@@ -28,6 +29,7 @@ public:
         kCmdPaste = 57637,
         kCmdUndo = 57643,
         kCmdHelpTopics = 57670,
+        kCmdTimeStamps = 57700,
     };
 
     CEmulatorFrame(TerminalUi& ui, CConfigFrame& configFrame);
@@ -59,6 +61,8 @@ private:
     void buildEditMenu(QAction* before);
     void buildCommandsMenu(QAction* before);
     void buildDocumentCommands();
+    // "Time Stamps" in the Options menu, kept in the profile.
+    void buildTimeStampsOption(Profile& profile);
     void noteFocus(QWidget* now);
     void editFocused(void (QPlainTextEdit::*operation)());
 

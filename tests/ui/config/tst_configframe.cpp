@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ConfigFrameBench.h"
 #include "UiTestHelpers.h"
 #include "config/CrigTenderDoc.h"
 #include "support/FakePlatform.h"
@@ -40,8 +41,6 @@ using rt::CodeEntry;
 using rt::CrigTenderDoc;
 
 namespace {
-
-constexpr std::uint32_t kLoopback = 0x7F000001;
 
 QStringList readLines(const QString& path)
 {
@@ -79,7 +78,7 @@ void answerEdit(const QString& value, int levelIndex)
 
 } // namespace
 
-class TestConfigFrame : public QObject {
+class TestConfigFrame : public QObject, protected test::ConfigFrameBench {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -102,18 +101,6 @@ private slots:
     void startUpWithTheCommandLinesLink();
 
 private:
-    void startSim(const std::vector<std::string>& extra = {});
-    void connectFrame();
-    QStringList simLog() const { return readLines(m_dir.filePath(QStringLiteral("sim.log"))); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<QtPlatform> m_qt;
-    std::unique_ptr<RigTenderApp> m_app;
-    std::unique_ptr<rt::test::FakePlatform> m_fake;
-    std::unique_ptr<rt::test::SimProcess> m_sim;
-    CConfigFrame* m_frame = nullptr;
-
-    CrigTenderDoc& doc() { return m_frame->document(); }
     CodeEntry& entry(int folder, int code) { return *doc().findEntry(folder, code); }
 };
 
@@ -124,35 +111,12 @@ void TestConfigFrame::initTestCase()
 
 void TestConfigFrame::init()
 {
-    m_qt = std::make_unique<QtPlatform>();
-    m_app = std::make_unique<RigTenderApp>(*m_qt);
-    m_fake = std::make_unique<rt::test::FakePlatform>();
-    m_frame = new CConfigFrame(*m_app, m_fake->platform());
-    m_frame->show();
+    setUpFrame();
 }
 
 void TestConfigFrame::cleanup()
 {
-    delete m_frame;
-    m_frame = nullptr;
-    m_sim.reset();
-    m_app.reset();
-    m_qt.reset();
-    m_fake.reset();
-}
-
-void TestConfigFrame::startSim(const std::vector<std::string>& extra)
-{
-    m_sim = std::make_unique<rt::test::SimProcess>();
-    std::vector<std::string> options{"--tcp", "127.0.0.1:0", "--log", m_dir.filePath(QStringLiteral("sim.log")).toStdString()};
-    options.insert(options.end(), extra.begin(), extra.end());
-    QVERIFY2(m_sim->start(options), m_sim->error().c_str());
-}
-
-void TestConfigFrame::connectFrame()
-{
-    m_frame->prepareNew(TcpLinkRequest{kLoopback, m_sim->tcpPort()});
-    m_frame->connectToController();
+    tearDownFrame();
 }
 
 void TestConfigFrame::onlineStateInTheStatusBar()
