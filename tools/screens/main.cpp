@@ -1,8 +1,8 @@
 // rigtender-screens OUT_DIR --tcp HOST:PORT
 // Opens a configuration document on the controller at HOST:PORT (the simulator),
 // reads all its program codes, and saves the main window, every dialog of the
-// configuration side, the terminal and the transfer, firmware and message
-// windows as PNG files in OUT_DIR. Settings live in a temporary folder, so the
+// configuration side, the terminal, the transfer, firmware and message windows,
+// and the Compare and Configuration Check windows as PNG files in OUT_DIR. Settings live in a temporary folder, so the
 // user's own are neither read nor changed, and every address of the update
 // check points at loopback.
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ReviewScreens.h"
 #include "ScreenRecorder.h"
 #include "SystemScreens.h"
 #include "catalog/CodeDescriptor.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     recordEditDialogs(recorder, *frame, platform.platform());
     recordDialogs(recorder, app, *frame);
     screens::recordSystemWindows(recorder, app, *frame);
+    screens::recordReviewWindows(recorder, *frame);
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));

@@ -12,7 +12,7 @@ namespace rt::ui {
 namespace {
 
 const char* const kHeadings[] = {"Folder", "Code", "Value", "Message"};
-constexpr int kColumnWidths[] = {120, 260, 120, 320};
+constexpr int kColumnWidths[] = {150, 220, 120, 340};
 constexpr char kCaption[] = "Configuration Check";
 constexpr char kErrorsHeading[] = "Errors (%1)";
 constexpr char kWarningsHeading[] = "Warnings (%1)";
@@ -36,7 +36,7 @@ CCheckResultsWindow::CCheckResultsWindow(CrigTenderDoc& document, QWidget* paren
     layout->addWidget(m_summary);
     layout->addWidget(m_table, 1);
     layout->addWidget(close);
-    resize(860, 420);
+    resize(900, 420);
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_table, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { openFinding(item); });

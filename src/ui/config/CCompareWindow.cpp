@@ -16,7 +16,7 @@ namespace rt::ui {
 namespace {
 
 const char* const kHeadings[] = {"Folder", "Code", "Description", "This value", "Other value"};
-constexpr int kColumnWidths[] = {110, 60, 220, 130, 130};
+constexpr int kColumnWidths[] = {140, 60, 200, 130, 130};
 constexpr char kCaption[] = "Compare";
 constexpr char kSummary[] = "%1 program code(s) differ between %2 and %3.";
 constexpr char kEqual[] = "%1 and %2 hold the same program codes.";
