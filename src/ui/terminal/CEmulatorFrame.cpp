@@ -15,6 +15,7 @@
 #include "terminal/TerminalCommands.h"
 #include "terminal/TerminalEngine.h"
 #include "ui/config/CConfigFrame.h"
+#include "ui/shell/HelpContext.h"
 #include "ui/terminal/CEmulatorView.h"
 #include "ui/terminal/TerminalUi.h"
 
@@ -70,11 +71,8 @@ CEmulatorFrame::CEmulatorFrame(TerminalUi& ui, CConfigFrame& configFrame)
     buildDocumentCommands();
     buildTimeStampsOption(document.platform().profile);
 
-    QMenu* help = menuTitled(QStringLiteral("&Help"));
-    QAction* helpTopics = addCommand(kCmdHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1));
-    connect(helpTopics, &QAction::triggered, m_view, &CEmulatorView::showHelp);
-    if (help != nullptr)
-        help->insertAction(help->actions().value(0), helpTopics);
+    m_actions[kCmdHelpTopics] = helpTopicsAction();
+    HelpContext::set(this, HelpContext::kTerminal);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
     for (QPlainTextEdit* box : {m_view->entryBox(), m_view->transcriptBox()}) {

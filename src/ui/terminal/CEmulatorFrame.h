@@ -28,7 +28,6 @@ public:
         kCmdCut = 57635,
         kCmdPaste = 57637,
         kCmdUndo = 57643,
-        kCmdHelpTopics = 57670,
         kCmdTimeStamps = 57700,
     };
 
