@@ -143,21 +143,22 @@ EditOutcome CodeEdit::write(const std::string& value, std::optional<int> level)
     if (!m_document.StoreEntryText(m_entry, value))
         return EditOutcome::NotStored;
     if (level && *level != m_document.SecurityLevel(m_entry))
-        writeLevel(*level);
+        WriteLevel(*level);
     return EditOutcome::Stored;
 }
 
-void CodeEdit::writeLevel(int level)
+bool CodeEdit::WriteLevel(int level)
 {
     CHostProtocol* protocol = m_document.connection().protocol();
     if (protocol != nullptr && exchange(*protocol, LevelCommand(m_entry, level))) {
         m_document.SetSecurityLevel(m_entry, level);
-        return;
+        return true;
     }
     const catalog::FolderInfo* folder = catalog::folderInfo(m_entry.shownFolder());
     const std::string folderName = folder != nullptr ? std::string(folder->name) : std::string();
     tell(format(kLevelFailed, level, folderName.c_str(), format("%.3d", m_entry.codeNumber).c_str()),
          kMsgIconWarning);
+    return false;
 }
 
 } // namespace rt

@@ -39,6 +39,10 @@ public:
     // the level 1 to 3 (nothing keeps the stored one).
     EditOutcome Apply(std::string value, std::optional<int> level);
 
+    // "XC" with the level 1 to 3 on the controller, stored when it is taken;
+    // false after telling the user otherwise.
+    bool WriteLevel(int level);
+
     // "PC %s %03.3d %s" and "XC %s %03.3d %d".
     static std::string ValueCommand(const CodeEntry& entry, const std::string& value);
     static std::string LevelCommand(const CodeEntry& entry, int level);
@@ -46,7 +50,6 @@ public:
 private:
     EditOutcome store(const std::string& value, std::optional<int> level);
     EditOutcome write(const std::string& value, std::optional<int> level);
-    void writeLevel(int level);
     void tell(const std::string& text, unsigned icon) const;
 
     CrigTenderDoc& m_document;

@@ -145,8 +145,13 @@ TransferOutcome CodeTransfer::read(TransferScope scope)
     if (!start(kReadCaption, format("Reading data to %s", m_document.title().c_str()), range->count()))
         return TransferOutcome::NotResponding;
     return visit(*range, true, [this](CodeEntry& entry) {
-        const Step step = readEntry(entry);
-        return step == Step::Next ? readLevel(entry) : step;
+        Step step = readEntry(entry);
+        if (step == Step::Next)
+            step = readLevel(entry);
+        // What the controller said becomes what "changed" is measured against.
+        if (step == Step::Next)
+            m_document.RememberBaseline(entry);
+        return step;
     });
 }
 
@@ -201,7 +206,7 @@ CodeTransfer::Step CodeTransfer::readLevel(CodeEntry& entry)
     });
 }
 
-TransferOutcome CodeTransfer::dump(TransferScope scope)
+TransferOutcome CodeTransfer::dump(TransferScope scope, const std::function<bool(const CodeEntry&)>& wanted)
 {
     const auto range = rangeOf(m_document, scope);
     if (!range)
@@ -209,8 +214,9 @@ TransferOutcome CodeTransfer::dump(TransferScope scope)
     if (!start(kDumpCaption, format("Writing data from %s", m_document.title().c_str()), range->count()))
         return TransferOutcome::NotResponding;
     // An entry never read, loaded or edited only steps the progress bar.
-    return visit(*range, false,
-                 [this](CodeEntry& entry) { return entry.known ? dumpEntry(entry) : Step::Next; });
+    return visit(*range, false, [this, &wanted](CodeEntry& entry) {
+        return entry.known && (!wanted || wanted(entry)) ? dumpEntry(entry) : Step::Next;
+    });
 }
 
 TransferOutcome CodeTransfer::visit(const EntryRange& range, bool reading,

@@ -30,7 +30,8 @@ public:
     static std::optional<EntryRange> rangeOf(const CrigTenderDoc& document, TransferScope scope);
 
     TransferOutcome read(TransferScope scope);
-    TransferOutcome dump(TransferScope scope);
+    // Only the known entries that `wanted` picks (every known entry when it is empty).
+    TransferOutcome dump(TransferScope scope, const std::function<bool(const CodeEntry&)>& wanted);
 
 private:
     enum class Step { Next, Again, Stop, Lost };

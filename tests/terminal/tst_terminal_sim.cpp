@@ -238,3 +238,40 @@ TEST(TerminalSimTcp, SendFailureShowsTheStatusText)
 
 } // namespace
 } // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(TerminalSimTcp, TimeStampsPrefixTranscriptAndLogOnlyWhenAsked)
+{
+    const char* tz = std::getenv("TZ");
+    const std::optional<std::string> savedTz = tz ? std::optional<std::string>(tz) : std::nullopt;
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    {
+        test::TerminalBench bench(test::Transport::Tcp);
+        ASSERT_TRUE(bench.started) << bench.sim.error();
+        EXPECT_FALSE(bench.engine.timeStamps());
+        const std::string log = bench.folder.file("stamped.log");
+        bench.type("LOG " + log);
+        bench.type("EQ");
+        bench.engine.setTimeStamps(true);
+        bench.fake.clock.wallTime += 3661; // 17:01:01
+        bench.type("EQ");
+        bench.engine.setTimeStamps(false);
+        bench.type("EQ");
+        bench.type("LOG");
+        const std::string plain = "01EQ" + std::string(38, ' ') + " 000000\r\n";
+        EXPECT_EQ(bench.engine.transcript(), plain + "[17:01:01] " + plain + plain);
+        const std::string text = test::fileText(log);
+        EXPECT_EQ(text.substr(text.find("\r\n") + 2), plain + "[17:01:01] " + plain + plain);
+    }
+    if (savedTz)
+        ::setenv("TZ", savedTz->c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+} // namespace
+} // namespace rt

@@ -1,10 +1,11 @@
 // rigtender-screens OUT_DIR --tcp HOST:PORT
 // Opens a configuration document on the controller at HOST:PORT (the simulator),
 // reads all its program codes, and saves the main window, every dialog of the
-// configuration side, the terminal, the transfer, firmware and message windows
-// and the equation set window with its line dialog as PNG files in OUT_DIR.
-// Settings live in a temporary folder, so the user's own are neither read nor
-// changed, and every address of the update check points at loopback.
+// configuration side, the terminal, the transfer, firmware and message windows,
+// the equation set window with its line dialog, and the Compare and
+// Configuration Check windows as PNG files in OUT_DIR. Settings live in a
+// temporary folder, so the user's own are neither read nor changed, and every
+// address of the update check points at loopback.
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include <map>
 
 #include "EquationScreens.h"
+#include "ReviewScreens.h"
 #include "ScreenRecorder.h"
 #include "SystemScreens.h"
 #include "catalog/CodeDescriptor.h"
@@ -166,6 +168,7 @@ int main(int argc, char** argv)
     recordDialogs(recorder, app, *frame);
     screens::recordSystemWindows(recorder, app, *frame);
     screens::recordEquationWindows(recorder, app);
+    screens::recordReviewWindows(recorder, *frame);
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -74,6 +75,7 @@ private slots:
     void longTranscriptKeepsItsEnd();
     void closingTheTerminalEndsItsMacro();
     void historyKeepsRepeatsOnceAndIsBounded();
+    void timeStampsOptionPrefixesLinesAndIsRemembered();
 
 private:
     void startSim(const std::vector<std::string>& extra = {});
@@ -608,6 +610,45 @@ void TestEmulator::historyKeepsRepeatsOnceAndIsBounded()
     while (const std::optional<std::string> line = history.earlier(""))
         oldest = line;
     QCOMPARE(oldest, std::optional<std::string>("L5"));
+}
+
+void TestEmulator::timeStampsOptionPrefixesLinesAndIsRemembered()
+{
+    QAction* stamps = m_terminal->action(CEmulatorFrame::kCmdTimeStamps);
+    QVERIFY(stamps != nullptr);
+    QVERIFY(stamps->isCheckable());
+    QVERIFY(!stamps->isChecked());
+    const auto inOptions = [this, stamps] {
+        for (QAction* menu : m_terminal->menuBar()->actions()) {
+            if (menu->menu() != nullptr && menu->text() == QStringLiteral("&Options"))
+                return menu->menu()->actions().contains(stamps);
+        }
+        return false;
+    };
+    QVERIFY(inOptions());
+
+    stamps->trigger();
+    QCOMPARE(m_fake->profile.getInt("Terminal", "TimeStamps", 0), 1);
+    typeLine(QStringLiteral("pv sy 111"));
+    const QString line = QStringLiteral("01PV SY 111") + pad(31) + QStringLiteral(" PV SY 111 0\n");
+    // The desktop's own clock: the stamp is the local time of the line.
+    QTRY_VERIFY_WITH_TIMEOUT(transcript().endsWith(line), kWaitMs);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\[[0-2]\\d:[0-5]\\d:[0-5]\\d\\] 01PV SY 111 {31} PV SY 111 0\\n$"))
+                 .match(transcript())
+                 .hasMatch(),
+             qPrintable(transcript()));
+
+    // A terminal opened later starts with the option as it was left.
+    m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_app = std::make_unique<RigTenderApp>(*m_qt);
+    m_config = newConfigFrame();
+    m_terminal = openTerminal(m_config);
+    QVERIFY(m_terminal->action(CEmulatorFrame::kCmdTimeStamps)->isChecked());
+    m_terminal->action(CEmulatorFrame::kCmdTimeStamps)->trigger();
+    typeLine(QStringLiteral("pv sy 111"));
+    QTRY_COMPARE_WITH_TIMEOUT(transcript(), line, kWaitMs);
+    QCOMPARE(m_fake->profile.getInt("Terminal", "TimeStamps", 1), 0);
 }
 
 QTEST_MAIN(TestEmulator)
