@@ -24,10 +24,12 @@ constexpr const char* kCliPath = nullptr;
 #endif
 
 // Exit status of the program, or -1.
-int spawnAndWait(std::vector<std::string> words, const std::string& outPath, const std::string& errPath)
+int spawnAndWait(std::vector<std::string> words, const std::string& inPath, const std::string& outPath,
+                 const std::string& errPath)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
@@ -58,20 +60,23 @@ std::vector<std::string> CliRun::errLines() const
     return textLines(err);
 }
 
-CliRun runCli(const std::vector<std::string>& arguments)
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input)
 {
     CliRun run;
     if (kCliPath == nullptr) {
         run.err = "rigtender-cli was not built\n";
         return run;
     }
+    const std::string inPath = tempPath("cli.in");
+    writeText(inPath, input);
     const std::string outPath = tempPath("cli.out");
     const std::string errPath = tempPath("cli.err");
     std::vector<std::string> words{kCliPath};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    run.exitCode = spawnAndWait(std::move(words), outPath, errPath);
+    run.exitCode = spawnAndWait(std::move(words), inPath, outPath, errPath);
     run.out = fileText(outPath);
     run.err = fileText(errPath);
+    std::remove(inPath.c_str());
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return run;

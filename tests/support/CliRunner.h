@@ -15,7 +15,8 @@ struct CliRun {
     std::vector<std::string> errLines() const;
 };
 
-// Runs the program with these arguments and waits for it to end.
-CliRun runCli(const std::vector<std::string>& arguments);
+// Runs the program with these arguments and waits for it to end. Its standard
+// input is `input` (empty: nothing to read).
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = {});
 
 } // namespace rt::test
