@@ -1,5 +1,7 @@
 #include "ui/shell/CommandLine.h"
 
+#include "util/ProgramVersion.h"
+
 namespace rt::ui {
 namespace {
 
@@ -14,7 +16,17 @@ CommandLine failure(const QString& error)
 
 QString CommandLine::usage()
 {
-    return QStringLiteral("usage: rigtender [--tcp HOST[:PORT]] [FILE | --print FILE | --print-to FILE PRINTER]");
+    return QStringLiteral("usage: rigtender [--tcp HOST[:PORT]] [FILE | --print FILE | --print-to FILE PRINTER]\n"
+                          "       rigtender --help | --version");
+}
+
+QString CommandLine::infoText() const
+{
+    switch (action) {
+    case Action::ShowVersion: return QString::fromLatin1(kProgramVersionLine);
+    case Action::ShowHelp: return usage();
+    default: return {};
+    }
 }
 
 CommandLine CommandLine::parse(const QStringList& given)
@@ -39,6 +51,10 @@ CommandLine CommandLine::parseAction(const QStringList& arguments)
     if (arguments.isEmpty())
         return result;
     const QString& first = arguments.front();
+    if (arguments.size() == 1 && (first == QLatin1String("--version") || first == QLatin1String("--help"))) {
+        result.action = first == QLatin1String("--version") ? Action::ShowVersion : Action::ShowHelp;
+        return result;
+    }
     if (first == QLatin1String("--print") || first == QLatin1String("--print-to")) {
         const bool printTo = first == QLatin1String("--print-to");
         const qsizetype expected = printTo ? 3 : 2;
