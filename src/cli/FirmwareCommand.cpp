@@ -58,7 +58,7 @@ bool hostPortsAreSound(CliArguments& arguments, std::string& error)
 {
     for (const char* option : {"server", "web-site", "upgrade-address"}) {
         const std::optional<std::string> text = arguments.value(option);
-        if (text && !parseHostPort(*text, 21)) {
+        if (text && !ParseHostPort(*text, 21)) {
             error = std::string("--") + option + " takes HOST or HOST:PORT";
             return false;
         }

@@ -2,11 +2,10 @@
 // security level) in a ".ml" file, refusing what the edit dialogs refuse.
 #include <cstdio>
 
-#include <arpa/inet.h>
-
 #include "cli/CliCommands.h"
 #include "cli/DocumentOptions.h"
 #include "catalog/Catalogue.h"
+#include "comm/LinkAddress.h"
 #include "config/CrigTenderDoc.h"
 #include "config/EditCheck.h"
 
@@ -45,9 +44,8 @@ std::optional<std::string> checkedValue(const CodeEntry& entry, std::string& val
         return std::nullopt;
     }
     case EditKind::IpAddress: {
-        in_addr dotted{};
-        if (::inet_pton(AF_INET, value.c_str(), &dotted) == 1)
-            value = EditCheck::ValueOfAddress(ntohl(dotted.s_addr));
+        if (const std::optional<std::uint32_t> dotted = ParseIpv4(value))
+            value = EditCheck::ValueOfAddress(*dotted);
         return EditCheck::CheckGeneral(entry, value);
     }
     case EditKind::General: break;

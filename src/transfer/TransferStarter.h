@@ -19,9 +19,6 @@ struct ControllerLink {
     std::uint32_t ipAddress = 0; // most significant byte first
 };
 
-// "%d.%d.%d.%d" from the most significant byte down.
-std::string dottedAddress(std::uint32_t ipAddress);
-
 struct TransferOutcome {
     std::string message;
     bool failed = false;

@@ -126,11 +126,4 @@ TEST(FileErrorCause, ErrnoValuesMapOntoCauses)
     EXPECT_EQ(fileErrorCause(123456), 1);
 }
 
-TEST(DottedAddress, MostSignificantByteFirst)
-{
-    EXPECT_EQ(dottedAddress(0x7F000001u), "127.0.0.1");
-    EXPECT_EQ(dottedAddress(0xC0A80001u), "192.168.0.1");
-    EXPECT_EQ(dottedAddress(0xFFFFFFFFu), "255.255.255.255");
-}
-
 } // namespace
