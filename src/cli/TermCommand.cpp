@@ -78,6 +78,17 @@ private:
     bool m_bCancelled = false;
 };
 
+// Standard output carries the transcript alone: a file the terminal opens (the
+// REPORT.TXT of a "PT") is named on standard error.
+class TermShell : public ConsoleShell {
+public:
+    bool openDocument(const std::string& pathOrAddress) override
+    {
+        std::fprintf(stderr, "open: %s\n", pathOrAddress.c_str());
+        return true;
+    }
+};
+
 // Presses the line's keys one at a time and then Enter, as a user types into an
 // empty entry box; a line too short to be sent is dropped with its keys.
 void typeLine(TerminalEngine& engine, const std::string& line)
@@ -138,7 +149,9 @@ int runTerm(const CommandWords& words, ConsolePlatform& console)
     if (const std::string error = parseTermOptions(words, console.prompt, options); !error.empty())
         return usageError(error);
 
-    const Platform platform = console.platform();
+    TermShell shell;
+    const Platform platform{console.prompt, console.progress, console.files, console.profile, shell,
+                            console.status, console.clock,    console.pump,  console.poster};
     Connection connection(platform);
     if (options.link) {
         applyLinkOptions(*options.link, console.profile, connection);

@@ -24,11 +24,13 @@ constexpr const char* kCliPath = nullptr;
 #endif
 
 // Exit status of the program, or -1.
-int spawnAndWait(std::vector<std::string> words, const std::string& inPath, const std::string& outPath,
-                 const std::string& errPath)
+int spawnAndWait(std::vector<std::string> words, const std::string& folder, const std::string& inPath,
+                 const std::string& outPath, const std::string& errPath)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -60,7 +62,7 @@ std::vector<std::string> CliRun::errLines() const
     return textLines(err);
 }
 
-CliRun runCli(const std::vector<std::string>& arguments, const std::string& input)
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input, const std::string& folder)
 {
     CliRun run;
     if (kCliPath == nullptr) {
@@ -73,7 +75,7 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::string& inpu
     const std::string errPath = tempPath("cli.err");
     std::vector<std::string> words{kCliPath};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    run.exitCode = spawnAndWait(std::move(words), inPath, outPath, errPath);
+    run.exitCode = spawnAndWait(std::move(words), folder, inPath, outPath, errPath);
     run.out = fileText(outPath);
     run.err = fileText(errPath);
     std::remove(inPath.c_str());

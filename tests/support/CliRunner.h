@@ -16,7 +16,8 @@ struct CliRun {
 };
 
 // Runs the program with these arguments and waits for it to end. Its standard
-// input is `input` (empty: nothing to read).
-CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = {});
+// input is `input` (empty: nothing to read); it runs in `folder` when one is given.
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = {},
+              const std::string& folder = {});
 
 } // namespace rt::test

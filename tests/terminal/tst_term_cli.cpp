@@ -92,6 +92,20 @@ TEST_F(TermCli, StandardInputLinesAreTypedUntilExit)
                               }));
 }
 
+// The report after "PT" goes to REPORT.TXT in the current folder and is named on
+// standard error: standard output keeps the transcript alone.
+TEST_F(TermCli, ReportCaptureKeepsStandardOutputForTheTranscript)
+{
+    const CliRun run = test::runCli({"term", "--tcp", tcp()}, "PT\nEQ\n", folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.outLines(), (Lines{hostLine("01", "PT", "PT"), hostLine("01", "EQ", "000800")}));
+    EXPECT_EQ(run.err, "open: ./REPORT.TXT\n");
+    const std::string report = test::fileText(folder.file("REPORT.TXT"));
+    EXPECT_EQ(report.rfind("TRANSACTION REPORT\n", 0), 0u) << report;
+    EXPECT_EQ(report.find('\r'), std::string::npos);
+    EXPECT_NE(report.find("END OF REPORT\n\f"), std::string::npos);
+}
+
 TEST_F(TermCli, LogFileHoldsTheTranscriptUnlessYesClosesItBeforeTheMacro)
 {
     const std::string macro = folder.write("m.mac", "ECHO 100% sure\nEQ\n");
