@@ -1,5 +1,7 @@
 #include "ui/shell/CommandLine.h"
 
+#include <QFileInfo>
+
 #include "util/ProgramVersion.h"
 
 namespace rt::ui {
@@ -27,6 +29,34 @@ QString CommandLine::infoText() const
     case Action::ShowHelp: return usage();
     default: return {};
     }
+}
+
+QStringList CommandLine::arguments() const
+{
+    QStringList result;
+    if (!tcpLink.isEmpty())
+        result << QStringLiteral("--tcp") << tcpLink;
+    const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    switch (action) {
+    case Action::NewDocument:
+        break;
+    case Action::Open:
+        result << absolute;
+        break;
+    case Action::Print:
+        result << QStringLiteral("--print") << absolute;
+        break;
+    case Action::PrintTo:
+        result << QStringLiteral("--print-to") << absolute << printer;
+        break;
+    case Action::ShowVersion:
+        result << QStringLiteral("--version");
+        break;
+    case Action::ShowHelp:
+        result << QStringLiteral("--help");
+        break;
+    }
+    return result;
 }
 
 CommandLine CommandLine::parse(const QStringList& given)

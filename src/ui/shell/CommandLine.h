@@ -25,6 +25,9 @@ struct CommandLine {
     static QString usage();
     // What --version or --help prints; empty for every other action.
     QString infoText() const;
+    // The arguments that ask for the same from another folder (the file made
+    // absolute): what a second start hands to the running instance.
+    QStringList arguments() const;
 
     bool ok() const { return error.isEmpty(); }
     bool operator==(const CommandLine&) const = default;

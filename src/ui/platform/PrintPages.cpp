@@ -1,0 +1,36 @@
+#include "ui/platform/PrintPages.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+#include "ui/platform/QtText.h"
+
+namespace rt::ui {
+
+int PrintPages::paint(QPrinter& printer, const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    // Fixed pitch, so that columns of the listing line up.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(kPointSize);
+    painter.setFont(font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int lineHeight = std::max(1, metrics.height());
+    const int linesPerPage = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height()) / lineHeight;
+
+    int painted = 0;
+    for (const PrintPage& page : layOut(linesPerPage)) {
+        if (painted++ > 0)
+            printer.newPage();
+        for (const PrintLine& line : page)
+            painter.drawText(0, line.line * lineHeight + metrics.ascent(), toQt(line.text));
+    }
+    painter.end();
+    return painted;
+}
+
+} // namespace rt::ui
