@@ -3,6 +3,7 @@
 // it reaches out to are the profile's "Update" settings, given here as options.
 #include <cstdio>
 
+#include "cli/AccessCode.h"
 #include "cli/CliCommands.h"
 #include "cli/LinkOptions.h"
 #include "transfer/FirmwareWizard.h"
@@ -70,8 +71,8 @@ int runFirmware(const CommandWords& words, ConsolePlatform& console)
 {
     CliArguments arguments;
     if (!arguments.parse(words,
-                         withLinkOptions({"access-code", "server", "web-site", "server-password", "upgrade-address",
-                                          "upgrade-web-port", "ftp-port", "folder"}),
+                         withLinkOptions(withAccessCodeOptions({"server", "web-site", "server-password", "upgrade-address",
+                                          "upgrade-web-port", "ftp-port", "folder"})),
                          {"yes", "no"}))
         return usageError(arguments.error());
     if (!arguments.positional().empty())
@@ -84,9 +85,9 @@ int runFirmware(const CommandWords& words, ConsolePlatform& console)
         return usageError(error);
     if (!takeUpdateOptions(arguments, console.profile))
         return usageError(arguments.error());
-    if (!arguments.has("access-code"))
-        return usageError("firmware needs --access-code CODE");
-    console.prompt.accessCode = arguments.value("access-code");
+    console.prompt.accessCode = takeAccessCode(arguments, error);
+    if (!console.prompt.accessCode)
+        return usageError(error);
     // Erasing a controller is never the default.
     console.prompt.yes = arguments.has("yes");
 
@@ -105,7 +106,7 @@ int runFirmware(const CommandWords& words, ConsolePlatform& console)
 }
 
 const CommandRegistrar kReg({"firmware", runFirmware,
-                             "firmware (--tcp HOST[:PORT] | --serial DEVICE ...) --access-code CODE "
+                             "firmware (--tcp HOST[:PORT] | --serial DEVICE ...) [--access-code-file FILE | --access-code CODE] "
                              "[--server HOST[:PORT]] [--web-site HOST[:PORT]] [--server-password TEXT] "
                              "[--upgrade-address HOST[:PORT]] [--upgrade-web-port N] [--ftp-port N] [--folder DIR] "
                              "[--yes | --no]"});
