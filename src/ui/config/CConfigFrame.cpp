@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QHostAddress>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -10,6 +9,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "comm/LinkAddress.h"
 #include "config/ConfigurationCheck.h"
 #include "config/CrigTenderDoc.h"
 #include "config/TransferPreconditions.h"
@@ -115,7 +115,7 @@ constexpr char kAskToSave[] = "Save changes to %1?";
 constexpr char kUntitled[] = "rackPilot.net Config%d";
 constexpr char kMlExtension[] = ".ml";
 constexpr char kPdfExtension[] = ".pdf";
-constexpr char kBrowseAddress[] = "http://%d.%d.%d.%d";
+const std::string kBrowseScheme = "http://";
 constexpr char kNoLinkText[] = "Comm Not Enabled";
 
 int g_newDocumentNumber = 0;
@@ -134,21 +134,13 @@ std::string withExtension(const std::string& name, const char* extension)
 
 std::optional<TcpLinkRequest> TcpLinkRequest::parse(const QString& text, int defaultPort)
 {
-    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
-    if (parts.size() > 2 || parts.front().isEmpty())
-        return std::nullopt;
-    QHostAddress host;
-    if (!host.setAddress(parts.front()) || host.protocol() != QAbstractSocket::IPv4Protocol)
+    const std::optional<Ipv4Endpoint> endpoint =
+        ParseIpv4Endpoint(fromQt(text.trimmed()), static_cast<unsigned short>(defaultPort));
+    if (!endpoint)
         return std::nullopt;
     TcpLinkRequest request;
-    request.address = host.toIPv4Address();
-    request.port = defaultPort;
-    if (parts.size() == 2) {
-        bool ok = false;
-        request.port = parts[1].toInt(&ok);
-        if (!ok || request.port <= 0 || request.port > 0xFFFF)
-            return std::nullopt;
-    }
+    request.address = endpoint->address;
+    request.port = endpoint->port;
     return request;
 }
 
@@ -421,10 +413,7 @@ void CConfigFrame::communicationsOptions()
 
 void CConfigFrame::browseController()
 {
-    const std::uint32_t address = m_document->connection().ipAddress();
-    m_platform.shell.openDocument(format(kBrowseAddress, static_cast<int>(address >> 24),
-                                         static_cast<int>((address >> 16) & 0xFF),
-                                         static_cast<int>((address >> 8) & 0xFF), static_cast<int>(address & 0xFF)));
+    m_platform.shell.openDocument(kBrowseScheme + Ipv4Text(m_document->connection().ipAddress()));
 }
 
 void CConfigFrame::openTerminal()
