@@ -15,6 +15,7 @@
 
 #include "ScreenRecorder.h"
 #include "SystemScreens.h"
+#include "TranslationScreens.h"
 #include "catalog/CodeDescriptor.h"
 #include "config/ConfigDocumentChoice.h"
 #include "config/CrigTenderDoc.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     recordEditDialogs(recorder, *frame, platform.platform());
     recordDialogs(recorder, app, *frame);
     screens::recordSystemWindows(recorder, app, *frame);
+    screens::recordTranslationWindow(recorder, app);
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));

@@ -7,6 +7,7 @@
 #include <cwctype>
 #include <iconv.h>
 #include <locale.h>
+#include <map>
 
 #include "util/Format.h"
 
@@ -25,19 +26,46 @@ constexpr char kUtf8[] = "UTF-8";
 constexpr char kUtf32[] = "UTF-32LE";
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-// One conversion descriptor for the scope of a conversion.
+// The converters a thread has opened, kept for its life: a search converts every
+// row, and opening a converter costs more than the conversion.
+class ConverterCache {
+public:
+    ~ConverterCache()
+    {
+        for (auto& [key, handle] : m_handles) {
+            if (handle != kNone)
+                iconv_close(handle);
+        }
+    }
+
+    // The converter in its initial state; kNone when the system has none.
+    iconv_t get(const char* to, const char* from)
+    {
+        const std::string key = std::string(to) + '|' + from;
+        auto found = m_handles.find(key);
+        if (found == m_handles.end())
+            found = m_handles.emplace(key, iconv_open(to, from)).first;
+        if (found->second != kNone)
+            iconv(found->second, nullptr, nullptr, nullptr, nullptr);
+        return found->second;
+    }
+
+    static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+
+private:
+    std::map<std::string, iconv_t> m_handles;
+};
+
+// One conversion with a converter of the thread's cache.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_handle(iconv_open(to, from)) {}
-    ~Converter()
+    Converter(const char* to, const char* from)
     {
-        if (valid())
-            iconv_close(m_handle);
+        thread_local ConverterCache cache;
+        m_handle = cache.get(to, from);
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
 
-    bool valid() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const { return m_handle != ConverterCache::kNone; }
 
     // Converts as much as it can; returns false at the first input it cannot
     // convert, with `in` left at that input.

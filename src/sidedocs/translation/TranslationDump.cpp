@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "catalog/LiteralRevisions.h"
+#include "comm/Connection.h"
 #include "sidedocs/translation/CTranslation.h"
 
 namespace rt {
@@ -15,12 +16,9 @@ constexpr float kRevisionTolerance = 0.001f;
 
 } // namespace
 
-bool TranslationDump::checkHasEntries(const CTranslation& translation, Prompt& prompt)
+std::string TranslationDump::sendRefusal(const CTranslation& translation)
 {
-    if (!translation.hasNoEntries())
-        return true;
-    prompt.message(kNoEntries, {}, kMsgOk | kMsgIconInformation);
-    return false;
+    return translation.hasNoEntries() ? kNoEntries : std::string();
 }
 
 bool TranslationDump::checkControllerRevision(float controllerRevision, Prompt& prompt)
@@ -29,6 +27,13 @@ bool TranslationDump::checkControllerRevision(float controllerRevision, Prompt& 
         return true;
     prompt.message(kWrongRevision, {}, kMsgOk | kMsgIconWarning);
     return false;
+}
+
+bool TranslationDump::checkControllerRevision(Connection& connection, Prompt& prompt)
+{
+    if (connection.deviceRevision() < 0.0f)
+        connection.CheckConnection(true);
+    return checkControllerRevision(connection.deviceRevision(), prompt);
 }
 
 } // namespace rt

@@ -1,27 +1,25 @@
 #pragma once
 // What a translation must pass before it is sent to a controller.
+#include <string>
+
 #include "platform/Prompt.h"
 
 namespace rt {
 
 class CTranslation;
+class Connection;
 
 class TranslationDump {
 public:
-    static constexpr const char* kCaption = "Dumping Translation...";
-    static constexpr const char* kTransferring = "Transferring translation image to rackPilot.net...";
-    static constexpr const char* kComplete = "Translation transfer to rackPilot.net complete.";
-    static constexpr const char* kSendErrorCaption = "Error sending translation";
-    static constexpr const char* kReadErrorCaption = "Error retrieving translation";
-    static constexpr const char* kReadCaption = "Reading Translation...";
-    static constexpr const char* kOpening = "Opening FTP Connection to rackPilot ...";
-    static constexpr const char* kStatusName = "translation file";
-
-    // A translation with no text at all has nothing to send; says so.
-    static bool checkHasEntries(const CTranslation& translation, Prompt& prompt);
+    // Why the translation cannot be sent ("nothing to download" when no text has a
+    // translation); empty when it can.
+    static std::string sendRefusal(const CTranslation& translation);
     // The controller must number its texts as this program does: its revision
     // must be the current one. Says so when it is not.
     static bool checkControllerRevision(float controllerRevision, Prompt& prompt);
+    // The same for the controller behind a connection, asked for its revision
+    // ("GP", by the connection check) when it has not told it yet.
+    static bool checkControllerRevision(Connection& connection, Prompt& prompt);
 };
 
 } // namespace rt

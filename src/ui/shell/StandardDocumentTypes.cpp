@@ -2,12 +2,14 @@
 
 #include "ui/config/ConfigDocumentType.h"
 #include "ui/shell/RigTenderApp.h"
+#include "ui/sidedocs/translation/TranslationDocumentType.h"
 
 namespace rt::ui {
 
 void registerStandardDocumentTypes(RigTenderApp& app)
 {
     app.documentTypes().add(ConfigDocumentType::make(app));
+    app.documentTypes().add(TranslationDocumentType::make(app));
 }
 
 } // namespace rt::ui

@@ -379,15 +379,14 @@ TEST(TranslationDump, NothingToSendAndAnotherControllerRevisionAreRefused)
     FakePlatform fake;
     CTranslation translation;
     translation.setText(1623, "the unused slot does not count");
-    EXPECT_FALSE(TranslationDump::checkHasEntries(translation, fake.prompt));
+    EXPECT_EQ(TranslationDump::sendRefusal(translation), "No entries defined... nothing to download");
     translation.setText(1622, "x");
-    EXPECT_TRUE(TranslationDump::checkHasEntries(translation, fake.prompt));
+    EXPECT_EQ(TranslationDump::sendRefusal(translation), "");
     EXPECT_TRUE(TranslationDump::checkControllerRevision(0.0905f, fake.prompt));
     EXPECT_FALSE(TranslationDump::checkControllerRevision(0.08f, fake.prompt));
     EXPECT_FALSE(TranslationDump::checkControllerRevision(-1.0f, fake.prompt));
     const std::string wrong = "Translation read/dump requires rigTender and rackPilot.net be the same type/revision.";
-    EXPECT_EQ(fake.prompt.texts(),
-              (std::vector<std::string>{"No entries defined... nothing to download", wrong, wrong}));
+    EXPECT_EQ(fake.prompt.texts(), (std::vector<std::string>{wrong, wrong}));
 }
 
 } // namespace

@@ -171,8 +171,9 @@ void TestShell::newMenuComesFromTheRegistry()
             newMenu = action->menu();
     }
     QVERIFY(newMenu != nullptr);
-    // The stand-in first, then the standard configuration type.
-    QCOMPARE(newMenu->actions().size(), 2);
+    // The stand-in first, then the standard configuration and translation types.
+    QCOMPARE(newMenu->actions().size(), 3);
+    QCOMPARE(newMenu->actions().back()->text(), QStringLiteral("rackPilot.net &Translation File"));
     QAction* newConfig = newMenu->actions().front();
     QCOMPARE(newConfig->text(), QStringLiteral("&rackPilot.net Data File "));
     QCOMPARE(newConfig->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
