@@ -2,50 +2,17 @@
 // FTP server with a transfer job, as the side documents do: user "rigTender", the access
 // code as password, three attempts three seconds apart, 3000 ms time-outs. Prints the
 // job's status words as they come and its result text at the end.
-#include <condition_variable>
 #include <cstdio>
-#include <deque>
-#include <mutex>
 
 #include "cli/CliCommands.h"
 #include "cli/LinkOptions.h"
+#include "cli/WaitingPoster.h"
 #include "transfer/TransferStarter.h"
 
 namespace rt::cli {
 namespace {
 
 constexpr int kReadExpectedSize = 0xffff;
-
-// Job threads post here; the command's own thread runs the calls.
-class WaitingPoster : public Poster {
-public:
-    void post(std::function<void()> call) override
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_queue.push_back(std::move(call));
-        }
-        m_arrived.notify_one();
-    }
-
-    // Runs posted calls as they arrive until `done` holds.
-    void runUntil(const std::function<bool()>& done)
-    {
-        while (!done()) {
-            std::unique_lock lock(m_mutex);
-            m_arrived.wait(lock, [this] { return !m_queue.empty(); });
-            std::function<void()> call = std::move(m_queue.front());
-            m_queue.pop_front();
-            lock.unlock();
-            call();
-        }
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_arrived;
-    std::deque<std::function<void()>> m_queue;
-};
 
 class PrintingOwner : public TransferOwner {
 public:

@@ -59,7 +59,13 @@ std::unique_ptr<CDownloadThread> TransferStarter::startRead(const ControllerLink
         std::remove(localPath.c_str());
         return nullptr;
     }
-    m_platform.progress.create("Opening FTP Connection to rackPilot ...", false);
+    constexpr const char* kOpening = "Opening FTP Connection to rackPilot ...";
+    if (m_readCaption.empty()) {
+        m_platform.progress.create(kOpening, false);
+    } else {
+        m_platform.progress.create(m_readCaption, false);
+        m_platform.progress.setText(kOpening);
+    }
     auto job = launch<CDownloadThread>(link, localPath, remotePath, std::move(*code),
                                        {"Unable to allocate new thread for read operation",
                                         "Unable to create thread for read operation"});
@@ -72,11 +78,22 @@ std::unique_ptr<CDownloadThread> TransferStarter::startRead(const ControllerLink
 std::unique_ptr<CUploadThread> TransferStarter::startSend(const ControllerLink& link, const std::string& localPath,
                                                           const std::string& remotePath)
 {
+    return startSend(link, localPath, remotePath, [] { return true; });
+}
+
+std::unique_ptr<CUploadThread> TransferStarter::startSend(const ControllerLink& link, const std::string& localPath,
+                                                          const std::string& remotePath,
+                                                          const std::function<bool()>& prepare)
+{
     if (!linkIsUsable(link))
         return nullptr;
     std::optional<std::string> code = m_platform.prompt.askAccessCode();
     if (!code)
         return nullptr;
+    if (!prepare()) {
+        wipeSecret(*code);
+        return nullptr;
+    }
     return launch<CUploadThread>(link, localPath, remotePath, std::move(*code),
                                  {"Unable to allocate new thread for transfer", "Unable to create thread for transfer"});
 }

@@ -22,7 +22,8 @@ struct ControllerLink {
 // "%d.%d.%d.%d" from the most significant byte down.
 std::string dottedAddress(std::uint32_t ipAddress);
 
-struct TransferOutcome {
+// The result of a finished job (not the configuration transfer's TransferOutcome).
+struct JobOutcome {
     std::string message;
     bool failed = false;
 };
@@ -36,21 +37,31 @@ public:
     FtpJobSettings& jobDefaults() { return m_defaults; }
     // Where temporary files for reads are made.
     void setTemporaryFolder(std::string folder) { m_temporaryFolder = std::move(folder); }
+    // A side document's read shows its own caption ("Reading Report...") with the
+    // opening text inside; without one the opening text is the caption.
+    void setReadCaption(std::string caption) { m_readCaption = std::move(caption); }
 
     // Starts reading `remotePath` into a fresh temporary file (the job's local path);
     // nothing when the command ended, after telling the user why where there is a reason.
     std::unique_ptr<CDownloadThread> startRead(const ControllerLink& link, const std::string& remotePath);
     std::unique_ptr<CUploadThread> startSend(const ControllerLink& link, const std::string& localPath,
                                              const std::string& remotePath);
+    // As above, with `prepare` run after the access code and before the job starts
+    // (it writes the local file); nothing starts when it returns false.
+    std::unique_ptr<CUploadThread> startSend(const ControllerLink& link, const std::string& localPath,
+                                             const std::string& remotePath, const std::function<bool()>& prepare);
+
+    // Whether the link has an FTP server behind it; tells the user when not.
+    bool linkIsUsable(const ControllerLink& link);
 
     // For the owner's status notice handler.
     void showStatus(const std::string& word);
 
     // For the owner's done notice handler: takes the result, finishes and deletes the job.
     template <typename Job>
-    static TransferOutcome finish(std::unique_ptr<Job>& job)
+    static JobOutcome finish(std::unique_ptr<Job>& job)
     {
-        TransferOutcome outcome{job->resultText(), job->failed()};
+        JobOutcome outcome{job->resultText(), job->failed()};
         job->finish();
         job.reset();
         return outcome;
@@ -65,7 +76,6 @@ private:
         const char* threadFailure;
     };
 
-    bool linkIsUsable(const ControllerLink& link);
     std::string makeTemporaryFile();
     template <typename Job>
     std::unique_ptr<Job> launch(const ControllerLink& link, std::string localPath, const std::string& remotePath,
@@ -77,6 +87,7 @@ private:
     std::string m_fileKind;
     FtpJobSettings m_defaults;
     std::string m_temporaryFolder;
+    std::string m_readCaption;
 };
 
 } // namespace rt

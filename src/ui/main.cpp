@@ -22,9 +22,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // A second start never shows an error: it hands its file over and ends.
+    // A second start never shows an error: it hands its command line over and ends.
     SingleInstance instance;
-    if (!instance.claim() && instance.handOver(commandLine.file))
+    if (!instance.claim() && instance.handOver(commandLine.arguments()))
         return 0;
 
     QtPlatform platform;

@@ -11,7 +11,13 @@
 #include "ReaderScript.h"
 #include "config/DocumentHeader.h"
 #include "sim/Framing.h"
+#include "catalog/Catalogue.h"
+#include "sidedocs/report/CReport.h"
+#include "sidedocs/report/ItemSample.h"
+#include "sidedocs/report/ReportFile.h"
+#include "sidedocs/report/ReportImage.h"
 #include "sim/ProgramMemory.h"
+#include "support/FakePlatform.h"
 #include "util/ArchiveWriter.h"
 #include "util/ImageWriter.h"
 #include "catalog/DisplayLiterals.h"
@@ -251,6 +257,54 @@ void macroSeeds()
 
 } // namespace
 
+// The first catalogue entry that has the traits, element 1.
+template <typename Wanted>
+std::uint32_t keyWhere(Wanted wanted)
+{
+    for (const rt::catalog::CodeDescriptor& entry : rt::catalog::allDescriptors()) {
+        if (wanted(entry))
+            return rt::catalog::CatalogueKey(entry, 1);
+    }
+    return 0;
+}
+
+// A report with a text, a description, a value with the offset flag and an option item.
+rt::CReport seedReport()
+{
+    rt::CReport report;
+    report.title = "Seed ticket";
+    report.width = 132;
+    const std::uint32_t keys[] = {0, keyWhere([](const auto& e) { return e.type == 4; }),
+                                  keyWhere([](const auto& e) { return e.instanceCount > 1 && e.type == 3; }),
+                                  keyWhere([](const auto& e) { return e.optionText != rt::catalog::kNoText; })};
+    const int types[] = {rt::kItemUserText, rt::kItemDataDescription, rt::kItemDataValue, rt::kItemDataOption};
+    for (int i = 0; i < 4; ++i) {
+        auto item = report.makeItem();
+        item->line = i;
+        item->column = 2 * i;
+        item->type = types[i];
+        item->dataRegister = keys[i];
+        item->referenceRegister = i == 2 ? keyWhere([](const auto& e) { return e.type == 8; }) : 0;
+        item->offsetFlag = i == 2 ? 1 : 0;
+        item->printCondition = i;
+        rt::ItemSample::refresh(*item, true);
+        report.insertItem(std::move(item));
+    }
+    return report;
+}
+
+void reportSeeds()
+{
+    const rt::CReport report = seedReport();
+    writeSeed("report_file", "four-items.RPM", rt::ReportFile::write(report));
+    writeSeed("report_file", "new.RPM", rt::ReportFile::write(rt::CReport()));
+    rt::test::FakeProgress progress;
+    writeSeed("report_image", "four-items.CFG", rt::ReportImage::write(report, progress).bytes);
+    rt::CReport plain = report;
+    plain.endWithFormFeed = 0;
+    writeSeed("report_image", "no-form-feed.CFG", rt::ReportImage::write(plain, progress).bytes);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -267,5 +321,6 @@ int main(int argc, char** argv)
     stateSeeds();
     answerSeeds();
     macroSeeds();
+    reportSeeds();
     return 0;
 }

@@ -32,7 +32,7 @@ public:
     TransferStarter* starter = nullptr;
     std::unique_ptr<CDownloadThread> download;
     std::unique_ptr<CUploadThread> upload;
-    std::optional<TransferOutcome> outcome;
+    std::optional<JobOutcome> outcome;
     bool succeeded = false;
 };
 

@@ -3,7 +3,9 @@
 // active modal widget, polled by a timer while the dialog's own loop runs.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -53,5 +55,29 @@ inline void isolateSettings(const QTemporaryDir& dir)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
 }
+
+#ifdef RT_INSTANCE_HELPER_PATH
+// Runs rt_instance_helper (a second start) in a folder and gives its exit code;
+// this process's events are served meanwhile, since the hand-over needs them.
+inline int runInstanceHelper(const QStringList& arguments, const QString& folder)
+{
+    QProcess helper;
+    helper.setWorkingDirectory(folder);
+    helper.setProcessChannelMode(QProcess::ForwardedChannels);
+    helper.start(QStringLiteral(RT_INSTANCE_HELPER_PATH), arguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (helper.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        helper.waitForFinished(10);
+    }
+    if (helper.state() != QProcess::NotRunning) {
+        helper.kill();
+        helper.waitForFinished();
+        return -2;
+    }
+    return helper.exitStatus() == QProcess::NormalExit ? helper.exitCode() : -1;
+}
+#endif
 
 } // namespace rt::ui::test

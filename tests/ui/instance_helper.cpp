@@ -1,9 +1,11 @@
 // A second rigTender start for the single-instance tests, in a process of its own.
-//   rt_instance_helper start NAME [FILE]  hand FILE over; exit 0 handed over, 5 became the first
+//   rt_instance_helper start NAME [ARGS]  hand the command line ARGS over as rigtender does;
+//                                         exit 0 handed over, 5 became the first, 3 bad ARGS
 //   rt_instance_helper crash NAME         claim NAME and die without cleaning up
 #include <QCoreApplication>
 #include <cstdlib>
 
+#include "ui/shell/CommandLine.h"
 #include "ui/shell/SingleInstance.h"
 
 int main(int argc, char** argv)
@@ -20,5 +22,8 @@ int main(int argc, char** argv)
     }
     if (instance.claim())
         return 5;
-    return instance.handOver(args.size() > 3 ? args[3] : QString()) ? 0 : 4;
+    const rt::ui::CommandLine commandLine = rt::ui::CommandLine::parse(args.mid(3));
+    if (!commandLine.ok())
+        return 3;
+    return instance.handOver(commandLine.arguments()) ? 0 : 4;
 }

@@ -12,6 +12,7 @@
 #include "comm/PortProfile.h"
 #include "ui/config/CPortSettings.h"
 #include "ui/config/IpAddressEdit.h"
+#include "ui/shell/HelpContext.h"
 
 namespace rt::ui {
 
@@ -20,6 +21,7 @@ CCommSetupDialog::CCommSetupDialog(Profile& profile, int commPort, std::uint32_t
       m_portSettings(new QPushButton(QStringLiteral("Comm Port Settings..."), this)), m_device(new QLabel(this))
 {
     setObjectName(QStringLiteral("CCommSetupDialog"));
+    HelpContext::set(this, HelpContext::kCommSetup);
     setWindowTitle(QString::fromLatin1(kTitle));
 
     m_address->setObjectName(QStringLiteral("address"));

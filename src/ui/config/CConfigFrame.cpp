@@ -17,6 +17,7 @@
 #include "ui/config/ConfigPrinter.h"
 #include "ui/config/ProgramCodeEditor.h"
 #include "ui/platform/QtText.h"
+#include "ui/shell/HelpContext.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/terminal/TerminalUi.h"
 #include "util/Format.h"
@@ -67,6 +68,25 @@ const CommandInfo kCommands[] = {
      [](CConfigFrame& f) { f.communicationsOptions(); }, kAlways, kOptionsMenu, false},
 };
 
+// The help texts the status bar shows for a command (the two blanks are the program's own).
+struct CommandHelp {
+    int id;
+    const char* text;
+};
+
+const CommandHelp kCommandHelp[] = {
+    {CConfigFrame::kCmdBrowse, "Launch web browser to view this rackPilot.net's  webserver"},
+};
+
+const char* helpTextOf(int id)
+{
+    for (const CommandHelp& help : kCommandHelp) {
+        if (help.id == id)
+            return help.text;
+    }
+    return nullptr;
+}
+
 constexpr char kControllerMenuTitle[] = "&rackPilot";
 constexpr char kOptionsMenuTitle[] = "&Options";
 constexpr char kSaveAsTitle[] = "Save As";
@@ -116,6 +136,7 @@ CConfigFrame::CConfigFrame(RigTenderApp& app, const Platform& platform, QWidget*
     : CMainFrame(app, parent), m_platform(platform), m_document(std::make_unique<CrigTenderDoc>(platform))
 {
     setObjectName(QStringLiteral("CConfigFrame"));
+    HelpContext::set(this, HelpContext::kConfigWindow);
     m_document->setTitle(format(kUntitled, ++g_newDocumentNumber));
     m_tree = new CDirectoryTreeView(*m_document);
     m_list = new CParamListView(*m_document, app.options().showSecurityLevel != 0);
@@ -144,6 +165,10 @@ CConfigFrame::~CConfigFrame()
 void CConfigFrame::buildCommands()
 {
     m_commands.build(*this, kCommands);
+    for (const auto& [id, action] : m_commands.actions()) {
+        if (const char* help = helpTextOf(id))
+            action->setStatusTip(QString::fromLatin1(help));
+    }
 }
 
 void CConfigFrame::buildControllerMenu()

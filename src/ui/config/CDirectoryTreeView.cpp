@@ -1,11 +1,12 @@
 #include "ui/config/CDirectoryTreeView.h"
 
-#include <QFont>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 
 #include "config/CrigTenderDoc.h"
 #include "ui/config/FolderTreeModel.h"
+#include "ui/shell/ControllerFonts.h"
 
 namespace rt::ui {
 namespace {
@@ -24,8 +25,14 @@ CDirectoryTreeView::CDirectoryTreeView(CrigTenderDoc& document, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
+    setFont(ControllerFonts::viewFont(ControllerFonts::View::DirectoryTree));
     setDragEnabled(true);
-    setDragDropMode(QAbstractItemView::DragOnly);
+    // Drop targets are whole folders, never the places between them.
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDragDropOverwriteMode(true);
+    setDropIndicatorShown(true);
+    setDefaultDropAction(Qt::CopyAction);
+    setAutoScroll(true);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChosen(current); });
     m_observer = m_document.addObserver([this] { documentChanged(); });
@@ -79,6 +86,52 @@ void CDirectoryTreeView::folderChosen(const QModelIndex& current)
         return;
     m_document.setSelectedFolder(FolderTreeModel::folderOf(current));
     m_document.UpdateAllViews();
+}
+
+int CDirectoryTreeView::dropTargetFolder() const
+{
+    return m_dropTarget.isValid() ? FolderTreeModel::folderOf(m_dropTarget) : -1;
+}
+
+void CDirectoryTreeView::setDropTarget(const QModelIndex& index)
+{
+    if (index == m_dropTarget)
+        return;
+    m_dropTarget = index;
+    viewport()->update();
+}
+
+void CDirectoryTreeView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QTreeView::dragMoveEvent(event);
+    setDropTarget(event->isAccepted() ? indexAt(event->position().toPoint()) : QModelIndex());
+}
+
+void CDirectoryTreeView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QTreeView::dragLeaveEvent(event);
+    setDropTarget({});
+}
+
+void CDirectoryTreeView::dropEvent(QDropEvent* event)
+{
+    // Nothing is defined for a folder dropped on a tree: the drag just ends.
+    stopAutoScroll();
+    setState(NoState);
+    setDropTarget({});
+    event->ignore();
+}
+
+void CDirectoryTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // The drop target looks chosen while the drag is over it, as the selection does.
+    if (index != m_dropTarget) {
+        QTreeView::drawRow(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem highlighted(option);
+    highlighted.state |= QStyle::State_Selected;
+    QTreeView::drawRow(painter, highlighted, index);
 }
 
 bool CDirectoryTreeView::focusNextPrevChild(bool next)

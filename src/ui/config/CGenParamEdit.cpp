@@ -11,13 +11,11 @@
 #include "config/CodeEntry.h"
 #include "config/EditCheck.h"
 #include "ui/platform/QtText.h"
-#include "util/Format.h"
+#include "ui/shell/HelpContext.h"
 
 namespace rt::ui {
 namespace {
 
-constexpr char kHelpCaption[] = "rigTender Help";
-constexpr char kHelpText[] = "%1\n\n%2\n%3\n\nHelp topic %4";
 // Notes run to a few sentences: this many average characters to a line keeps
 // them from wrapping into a narrow column.
 constexpr int kNoteColumns = 48;
@@ -63,7 +61,7 @@ CGenParamEdit::CGenParamEdit(const CodeEntry& entry, Prompt& prompt, QWidget* pa
                                          this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &CGenParamEdit::showHelp);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { HelpContext::request(this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_description);
@@ -145,11 +143,10 @@ void CGenParamEdit::hideValueRows(bool hideRange, bool hideCurrent)
     m_current->setVisible(!hideCurrent);
 }
 
-void CGenParamEdit::showHelp()
+void CGenParamEdit::setHelpContext(int context)
 {
-    m_prompt.message(formatMessage(kHelpText, {std::string(m_entry.descriptor->description), m_note, m_rangeHint,
-                                               std::to_string(m_helpContext)}),
-                     kHelpCaption, kMsgOk | kMsgIconInformation);
+    m_helpContext = context;
+    HelpContext::set(this, context);
 }
 
 } // namespace rt::ui

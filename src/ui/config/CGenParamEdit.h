@@ -29,7 +29,7 @@ public:
     void setLevelIndex(int index) { m_levelIndex = index; }
     void setNote(const std::string& note) { m_note = note; }
     void setRangeHint(const std::string& hint) { m_rangeHint = hint; }
-    void setHelpContext(int context) { m_helpContext = context; }
+    void setHelpContext(int context);
 
     int levelIndex() const { return m_levelIndex; }
     const std::string& newValue() const { return m_newValue; }
@@ -65,8 +65,6 @@ protected:
     std::string m_newValue;
 
 private:
-    void showHelp();
-
     std::string m_rangeHint;
     std::string m_note;
     int m_levelIndex = 0;

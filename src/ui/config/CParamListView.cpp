@@ -9,9 +9,13 @@
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "config/CrigTenderDoc.h"
 #include "ui/config/ParamListModel.h"
+#include "ui/shell/ControllerFonts.h"
+#include "util/Format.h"
 
 namespace rt::ui {
 namespace {
@@ -66,6 +70,7 @@ CParamListView::CParamListView(CrigTenderDoc& document, bool showSecurityLevel, 
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->header()->setStretchLastSection(false);
+    m_view->setFont(ControllerFonts::viewFont(ControllerFonts::View::ParamList));
     m_view->installEventFilter(this);
     setFocusProxy(m_view);
 
@@ -82,6 +87,13 @@ CParamListView::CParamListView(CrigTenderDoc& document, bool showSecurityLevel, 
     layout->addLayout(bar);
     layout->addWidget(m_view, 1);
 
+    for (int column = 0; column < static_cast<int>(std::size(ParamListModel::kColumnWidths)); ++column) {
+        const int width = m_document.platform().profile.getInt(kWidthSection, format(kWidthValue, column), 0);
+        if (width > 0)
+            m_userWidths[column] = width;
+    }
+    connect(m_view->header(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
     connect(m_filter, &QLineEdit::textChanged, this, &CParamListView::filterChanged);
     connect(m_knownOnly, &QCheckBox::toggled, this, &CParamListView::filterChanged);
     connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
@@ -103,19 +115,50 @@ void CParamListView::refill()
 {
     const int previous = selectedRow();
     m_view->setUpdatesEnabled(false);
+    // The columns the refill makes or removes are not the user's resizing.
+    m_settingWidths = true;
     m_model->refill(m_showSecurityLevel);
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        m_view->setColumnWidth(column, ParamListModel::kColumnWidths[column]);
+    m_settingWidths = false;
+    applyColumnWidths();
     const bool keepRow = m_document.selectedFolder() >= kFirstRecipeFolder && previous >= 0;
     selectRow(keepRow ? previous : 0);
     m_view->setUpdatesEnabled(true);
+}
+
+void CParamListView::applyColumnWidths()
+{
+    m_settingWidths = true;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const auto given = m_userWidths.find(column);
+        const int width = given != m_userWidths.end()
+                              ? given->second
+                              : std::max({ParamListModel::kColumnWidths[column], contentWidth(column),
+                                          m_view->columnWidth(column)});
+        m_view->setColumnWidth(column, width);
+    }
+    m_settingWidths = false;
+}
+
+int CParamListView::contentWidth(int column) const
+{
+    // The item view's public entry to the tree's own measure of the rows.
+    const QAbstractItemView* rows = m_view;
+    return std::max(rows->sizeHintForColumn(column), m_view->header()->sectionSizeHint(column));
+}
+
+void CParamListView::columnResized(int column, int width)
+{
+    if (m_settingWidths || width <= 0)
+        return;
+    m_userWidths[column] = width;
+    m_document.platform().profile.setInt(kWidthSection, format(kWidthValue, column), width);
 }
 
 QSize CParamListView::sizeHint() const
 {
     int width = 2 * m_view->frameWidth() + m_view->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < m_model->columnCount(); ++column)
-        width += ParamListModel::kColumnWidths[column];
+        width += m_view->columnWidth(column);
     return {width, QWidget::sizeHint().height()};
 }
 

@@ -2,8 +2,11 @@
 // The right pane of a configuration frame: the program codes of the selected
 // folder with their values. Opening a row asks for that code to be edited. A
 // filter box narrows the rows by description, and a switch shows known codes only.
+// Each column starts wide enough for its heading and its contents; a width the
+// user gives a column is kept, in the profile too.
 #include <QPointer>
 #include <QWidget>
+#include <map>
 
 class QCheckBox;
 class QLineEdit;
@@ -48,6 +51,10 @@ public:
     // Wide enough for every column at its starting width.
     QSize sizeHint() const override;
 
+    // Where the widths the user gives the columns are kept ("ColumnWidth0" to "ColumnWidth3").
+    static constexpr char kWidthSection[] = "ParamView";
+    static constexpr char kWidthValue[] = "ColumnWidth%d";
+
 signals:
     void editRequested(rt::CodeEntry* entry);
 
@@ -56,6 +63,10 @@ protected:
 
 private:
     void filterChanged();
+    // Every column at the width the user gave it, else at least as wide as its contents.
+    void applyColumnWidths();
+    int contentWidth(int column) const;
+    void columnResized(int column, int width);
 
     CrigTenderDoc& m_document;
     ParamListModel* m_model;
@@ -66,6 +77,9 @@ private:
     QPointer<QWidget> m_partner;
     bool m_showSecurityLevel;
     int m_observer = 0;
+    // Columns whose width the user has set.
+    std::map<int, int> m_userWidths;
+    bool m_settingWidths = false;
 };
 
 } // namespace rt::ui

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
 #include "comm/CTcpLink.h"
 #include "ui/config/CConfigFrame.h"
@@ -24,7 +23,7 @@ void connectOnceShown(CConfigFrame* frame)
 // printing needs no controller, so the file is printed and closed unasked.
 bool printIfAsked(RigTenderApp& app, CConfigFrame* frame, const QString& path)
 {
-    const CommandLine& command = app.commandLine();
+    const CommandLine& command = app.request();
     const bool asked = command.action == CommandLine::Action::Print || command.action == CommandLine::Action::PrintTo;
     if (!asked || QFileInfo(command.file).absoluteFilePath() != path)
         return false;
@@ -45,18 +44,15 @@ DocumentType ConfigDocumentType::make(RigTenderApp& app)
     type.newMenuText = QStringLiteral("&rackPilot.net Data File \tCtrl+N");
     type.newStatusTip = QStringLiteral("Create a new rackPilot.net configuration");
     type.commandId = kNewCommand;
-    // The command line's link serves the first new document only; the command
-    // line is known only after the types have been registered.
-    auto linkPending = std::make_shared<bool>(true);
-    type.createNew = [&app, linkPending]() -> QMainWindow* {
+    // A command line's link serves the new document made for it only.
+    type.createNew = [&app]() -> QMainWindow* {
         auto* frame = new CConfigFrame(app, app.platform().platform());
         std::optional<TcpLinkRequest> link;
-        if (*linkPending && !app.commandLine().tcpLink.isEmpty()) {
-            *linkPending = false;
-            link = TcpLinkRequest::parse(app.commandLine().tcpLink, kHostTcpPort);
+        const QString& tcpLink = app.request().tcpLink;
+        if (!tcpLink.isEmpty()) {
+            link = TcpLinkRequest::parse(tcpLink, kHostTcpPort);
             if (!link)
-                std::fprintf(stderr, "rigtender: --tcp %s is not an IPv4 address and port\n",
-                             qPrintable(app.commandLine().tcpLink));
+                std::fprintf(stderr, "rigtender: --tcp %s is not an IPv4 address and port\n", qPrintable(tcpLink));
         }
         frame->prepareNew(link);
         connectOnceShown(frame);

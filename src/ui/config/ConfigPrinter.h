@@ -1,7 +1,6 @@
 #pragma once
 // Paints the printed listing of a configuration document on a printer (or into
-// a PDF file): the listing's pages of lines, each line one text line high at the
-// left margin.
+// a PDF file).
 #include "platform/Platform.h"
 
 class QPrinter;
@@ -14,8 +13,6 @@ namespace rt::ui {
 
 class ConfigPrinter {
 public:
-    static constexpr int kPointSize = 10;
-
     // With `selection` only the folder selected in the tree. Returns the number
     // of pages painted, 0 when the printer could not be started.
     static int print(const CrigTenderDoc& document, const Profile& profile, const Clock& clock, QPrinter& printer,

@@ -120,7 +120,7 @@ Qt::ItemFlags FolderTreeModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
     // Only a top-level folder has a number the drag block defines.
     if (parentFolder(folderOf(index)) == kTopLevel)
         flags |= Qt::ItemIsDragEnabled;
@@ -130,6 +130,16 @@ Qt::ItemFlags FolderTreeModel::flags(const QModelIndex& index) const
 QStringList FolderTreeModel::mimeTypes() const
 {
     return {QString::fromLatin1(kDragFormat)};
+}
+
+bool FolderTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const
+{
+    return data != nullptr && data->hasFormat(QString::fromLatin1(kDragFormat));
+}
+
+bool FolderTreeModel::dropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&)
+{
+    return false;
 }
 
 QMimeData* FolderTreeModel::mimeData(const QModelIndexList& indexes) const

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -9,10 +10,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QMimeData>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include "ui/shell/AppTitle.h"
+#include "ui/shell/HelpDesk.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/transfer/UpdateCheckUi.h"
 
@@ -38,6 +42,7 @@ const StateText kStateTexts[] = {
 CDocFrame::CDocFrame(RigTenderApp& app, QWidget* parent) : QMainWindow(parent), m_app(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
     setWindowTitle(QString::fromLatin1(kAppTitle));
     resize(640, 480);
 
@@ -81,6 +86,39 @@ void CDocFrame::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         emit activated(this);
     QMainWindow::changeEvent(event);
+}
+
+QStringList CDocFrame::droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data == nullptr || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+void CDocFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFiles(event->mimeData()).isEmpty())
+        return;
+    event->acceptProposedAction();
+}
+
+void CDocFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opening may ask the user: not while the drag is still being finished, and
+    // whether or not this frame is still there then.
+    QTimer::singleShot(0, &m_app, [app = &m_app, files] {
+        for (const QString& file : files)
+            app->openFile(file);
+    });
 }
 
 void CDocFrame::buildFileMenu()
@@ -182,6 +220,14 @@ void CDocFrame::fillWindowMenu(QMenu* menu)
 void CDocFrame::buildHelpMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_helpTopicsAction = menu->addAction(QStringLiteral("&Help Topics"));
+    m_helpTopicsAction->setObjectName(QStringLiteral("command%1").arg(kCmdHelpTopics));
+    m_helpTopicsAction->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(m_helpTopicsAction, &QAction::triggered, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        m_app.help().showHelpFor(focus != nullptr && isAncestorOf(focus) ? focus : this);
+    });
+    menu->addSeparator();
     menu->addAction(QStringLiteral("&About rigTender..."), &m_app, &RigTenderApp::showAbout);
     UpdateCheckUi::addMenuEntries(m_app, *this, *menu);
     menu->addSeparator();

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "ui/shell/HelpContext.h"
+
 namespace rt::ui {
 namespace {
 
@@ -27,6 +29,7 @@ CGeneralOptionsDlg::CGeneralOptionsDlg(const GeneralOptions& options, QWidget* p
     : QDialog(parent), m_options(options)
 {
     setWindowTitle(QStringLiteral("rigTender General Options"));
+    HelpContext::set(this, HelpContext::kGeneralOptions);
 
     auto* display = new QGroupBox(QStringLiteral("Display Options"), this);
     auto* displayLayout = new QVBoxLayout(display);

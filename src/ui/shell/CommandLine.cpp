@@ -1,5 +1,7 @@
 #include "ui/shell/CommandLine.h"
 
+#include <QFileInfo>
+
 namespace rt::ui {
 namespace {
 
@@ -15,6 +17,28 @@ CommandLine failure(const QString& error)
 QString CommandLine::usage()
 {
     return QStringLiteral("usage: rigtender [--tcp HOST[:PORT]] [FILE | --print FILE | --print-to FILE PRINTER]");
+}
+
+QStringList CommandLine::arguments() const
+{
+    QStringList result;
+    if (!tcpLink.isEmpty())
+        result << QStringLiteral("--tcp") << tcpLink;
+    const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    switch (action) {
+    case Action::NewDocument:
+        break;
+    case Action::Open:
+        result << absolute;
+        break;
+    case Action::Print:
+        result << QStringLiteral("--print") << absolute;
+        break;
+    case Action::PrintTo:
+        result << QStringLiteral("--print-to") << absolute << printer;
+        break;
+    }
+    return result;
 }
 
 CommandLine CommandLine::parse(const QStringList& given)

@@ -22,6 +22,9 @@ struct CommandLine {
     static CommandLine parse(const QStringList& arguments);
     static CommandLine parseAction(const QStringList& arguments);
     static QString usage();
+    // The arguments that ask for the same from another folder (the file made
+    // absolute): what a second start hands to the running instance.
+    QStringList arguments() const;
 
     bool ok() const { return error.isEmpty(); }
     bool operator==(const CommandLine&) const = default;

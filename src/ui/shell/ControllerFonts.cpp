@@ -1,6 +1,5 @@
 #include "ui/shell/ControllerFonts.h"
 
-#include <QFont>
 
 namespace rt::ui {
 namespace {
@@ -19,7 +18,27 @@ const ControllerFonts::Face kFaces[] = {
     {"MS Sans Serif", kListFont},
 };
 
+struct ViewFont {
+    ControllerFonts::View view;
+    const char* face;
+    int points;
+};
+
+const ViewFont kViewFonts[] = {
+    {ControllerFonts::View::DirectoryTree, "MS Sans Serif", 9},
+    {ControllerFonts::View::ParamList, "MS Sans Serif", 10},
+};
+
 } // namespace
+
+QFont ControllerFonts::viewFont(View view)
+{
+    for (const ViewFont& entry : kViewFonts) {
+        if (entry.view == view)
+            return QFont(QString::fromLatin1(entry.face), entry.points);
+    }
+    return {};
+}
 
 void ControllerFonts::install()
 {

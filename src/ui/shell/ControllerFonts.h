@@ -1,6 +1,7 @@
 #pragma once
 // The face names that the views and editors ask for (the controller's display and
 // printer faces, the list font) resolve to free fonts installed on the system.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,11 @@ public:
         const char* name;
         const char* substitute;
     };
+    enum class View { DirectoryTree, ParamList };
+
+    // The font of a view of the configuration window: the face and size the
+    // controller's own tools use there, resolved through the substitutions.
+    static QFont viewFont(View view);
 
     // Registers every substitution; call once, after the application object exists.
     static void install();

@@ -42,7 +42,6 @@ bool RigTenderApp::start(const CommandLine& commandLine)
     ControllerFonts::install();
     m_recentFiles.load(m_platform.profile);
     registerStandardDocumentTypes(*this);
-    m_commandLine = commandLine;
     m_options.load(m_platform.profile);
     // The frames' menus look for it, so it comes before the first frame.
     auto* updates = new UpdateCheckUi(*this, m_platform.platform());
@@ -54,15 +53,16 @@ bool RigTenderApp::start(const CommandLine& commandLine)
 
 void RigTenderApp::listenTo(SingleInstance& instance)
 {
-    connect(&instance, &SingleInstance::fileHandedOver, this, &RigTenderApp::takeHandedOverFile);
+    connect(&instance, &SingleInstance::commandLineHandedOver, this, &RigTenderApp::takeHandedOver);
 }
 
-void RigTenderApp::takeHandedOverFile(const QString& file)
+void RigTenderApp::takeHandedOver(const QStringList& arguments)
 {
-    if (file.isEmpty())
-        newDefaultDocument();
-    else
-        openFile(file);
+    // The second start checked its arguments before it handed them over.
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (!commandLine.ok())
+        return;
+    carryOut(commandLine);
     if (m_activeFrame) {
         m_activeFrame->raise();
         m_activeFrame->activateWindow();
@@ -71,9 +71,13 @@ void RigTenderApp::takeHandedOverFile(const QString& file)
 
 bool RigTenderApp::carryOut(const CommandLine& commandLine)
 {
-    if (commandLine.action == CommandLine::Action::NewDocument)
-        return newDefaultDocument();
-    return openFile(commandLine.file);
+    // Only the document made for it sees the request: a later File > New or
+    // Open is a plain one.
+    m_request = commandLine;
+    const bool done = commandLine.action == CommandLine::Action::NewDocument ? newDefaultDocument()
+                                                                             : openFile(commandLine.file);
+    m_request = CommandLine{};
+    return done;
 }
 
 QList<CDocFrame*> RigTenderApp::frames() const

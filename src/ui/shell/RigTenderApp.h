@@ -10,6 +10,7 @@
 #include "ui/shell/CommandLine.h"
 #include "ui/shell/DocumentTypeRegistry.h"
 #include "ui/shell/GeneralOptions.h"
+#include "ui/shell/HelpDesk.h"
 #include "ui/shell/RecentFileList.h"
 
 namespace rt {
@@ -31,17 +32,20 @@ public:
 
     // Start-up after the single-instance check; false when it has to end here.
     bool start(const CommandLine& commandLine);
-    // Files handed over by later starts arrive here.
+    // The command lines of later starts are carried out here.
     void listenTo(SingleInstance& instance);
 
     DocumentTypeRegistry& documentTypes() { return m_types; }
     const GeneralOptions& options() const { return m_options; }
     RecentFileList& recentFiles() { return m_recentFiles; }
+    HelpDesk& help() { return m_help; }
     QtPlatform& platform() { return m_platform; }
     QList<CDocFrame*> frames() const;
     CDocFrame* activeFrame() const { return m_activeFrame; }
-    // The print request of the command line, for the document code to carry out.
-    const CommandLine& commandLine() const { return m_commandLine; }
+    // The command line being carried out, for the document types while they make
+    // its document: a print request, the link of a new document. A plain new
+    // document at any other time.
+    const CommandLine& request() const { return m_request; }
 
     // A frame made by a document type joins the application and becomes its main window.
     void addFrame(CDocFrame* frame);
@@ -70,13 +74,14 @@ private:
     bool carryOut(const CommandLine& commandLine);
     void makeActive(CDocFrame* frame);
     void noteRecentFile(const QString& path);
-    void takeHandedOverFile(const QString& file);
+    void takeHandedOver(const QStringList& arguments);
 
     QtPlatform& m_platform;
     DocumentTypeRegistry m_types;
     GeneralOptions m_options;
     RecentFileList m_recentFiles;
-    CommandLine m_commandLine;
+    HelpDesk m_help;
+    CommandLine m_request;
     QList<QPointer<CDocFrame>> m_frames;
     QPointer<CDocFrame> m_activeFrame;
 };

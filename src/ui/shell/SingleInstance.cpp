@@ -1,9 +1,11 @@
 #include "ui/shell/SingleInstance.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <optional>
 
 namespace rt::ui {
 namespace {
@@ -17,6 +19,22 @@ QString placeOf(const QString& name)
         return name;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+// The arguments of a hand-over line; nothing when the line is not a list of texts.
+std::optional<QStringList> argumentsOf(const QByteArray& line)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    QStringList arguments;
+    for (const QJsonValue& value : document.array()) {
+        if (!value.isString())
+            return std::nullopt;
+        arguments << value.toString();
+    }
+    return arguments;
 }
 
 } // namespace
@@ -49,15 +67,14 @@ bool SingleInstance::claim()
     return m_server.listen(m_name) || !otherInstanceAnswers();
 }
 
-bool SingleInstance::handOver(const QString& file, int timeoutMs) const
+bool SingleInstance::handOver(const QStringList& arguments, int timeoutMs) const
 {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    // The first instance runs in another folder: a relative name would mean another file there.
-    const QString absolute = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    socket.write(absolute.toUtf8() + '\n');
+    // One line whatever the arguments hold: file names may have line breaks.
+    socket.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     socket.disconnectFromServer();
@@ -81,7 +98,8 @@ void SingleInstance::acceptConnections()
             if (!line.endsWith('\n'))
                 return;
             line.chop(1);
-            emit fileHandedOver(QString::fromUtf8(line));
+            if (const std::optional<QStringList> arguments = argumentsOf(line))
+                emit commandLineHandedOver(*arguments);
         });
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Only one rigTender runs per user: the first start listens under the instance name,
-// a second start hands its file name to the first and ends.
+// a second start hands its command line to the first and ends.
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -19,15 +19,16 @@ public:
 
     // Becomes the first instance; false when another one answers under the name.
     bool claim();
-    // Gives the file (empty: a new document) to the running instance; false when none took it.
-    bool handOver(const QString& file, int timeoutMs = kHandOverTimeoutMs) const;
+    // Gives the arguments (CommandLine::arguments(); none: a new document) to the
+    // running instance; false when none took them.
+    bool handOver(const QStringList& arguments, int timeoutMs = kHandOverTimeoutMs) const;
 
     QString serverName() const { return m_name; }
     bool listening() const { return m_server.isListening(); }
 
 signals:
-    // A second start's file, made absolute by it; empty when it had none.
-    void fileHandedOver(const QString& file);
+    // A second start's arguments, its file made absolute by it.
+    void commandLineHandedOver(const QStringList& arguments);
 
 private:
     void acceptConnections();

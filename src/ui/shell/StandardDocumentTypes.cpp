@@ -2,6 +2,7 @@
 
 #include "ui/config/ConfigDocumentType.h"
 #include "ui/shell/RigTenderApp.h"
+#include "ui/sidedocs/equations/EquationDocumentType.h"
 #include "ui/sidedocs/translation/TranslationDocumentType.h"
 
 namespace rt::ui {
@@ -9,6 +10,7 @@ namespace rt::ui {
 void registerStandardDocumentTypes(RigTenderApp& app)
 {
     app.documentTypes().add(ConfigDocumentType::make(app));
+    app.documentTypes().add(EquationDocumentType::make(app));
     app.documentTypes().add(TranslationDocumentType::make(app));
 }
 

@@ -14,6 +14,7 @@
 #include "config/CrigTenderDoc.h"
 #include "terminal/TerminalCommands.h"
 #include "ui/config/CConfigFrame.h"
+#include "ui/shell/HelpContext.h"
 #include "ui/terminal/CEmulatorView.h"
 #include "ui/terminal/TerminalUi.h"
 
@@ -66,11 +67,8 @@ CEmulatorFrame::CEmulatorFrame(TerminalUi& ui, CConfigFrame& configFrame)
     buildCommandsMenu(view != nullptr ? view->menuAction() : nullptr);
     buildDocumentCommands();
 
-    QMenu* help = menuTitled(QStringLiteral("&Help"));
-    QAction* helpTopics = addCommand(kCmdHelpTopics, QStringLiteral("&Help Topics"), QKeySequence(Qt::Key_F1));
-    connect(helpTopics, &QAction::triggered, m_view, &CEmulatorView::showHelp);
-    if (help != nullptr)
-        help->insertAction(help->actions().value(0), helpTopics);
+    m_actions[kCmdHelpTopics] = helpTopicsAction();
+    HelpContext::set(this, HelpContext::kTerminal);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
     for (QPlainTextEdit* box : {m_view->entryBox(), m_view->transcriptBox()}) {

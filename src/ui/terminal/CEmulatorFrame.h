@@ -27,7 +27,6 @@ public:
         kCmdCut = 57635,
         kCmdPaste = 57637,
         kCmdUndo = 57643,
-        kCmdHelpTopics = 57670,
     };
 
     CEmulatorFrame(TerminalUi& ui, CConfigFrame& configFrame);

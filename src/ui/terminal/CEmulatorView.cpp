@@ -14,6 +14,7 @@
 #include "terminal/TerminalCommands.h"
 #include "terminal/TerminalEngine.h"
 #include "ui/platform/QtPlatform.h"
+#include "ui/shell/HelpContext.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/terminal/TerminalUi.h"
 #include "util/AtomicFile.h"
@@ -252,15 +253,6 @@ bool CEmulatorView::saveLogAs()
     return false;
 }
 
-void CEmulatorView::showHelp()
-{
-    // A command's help context is its menu id less 10000; its help text has the menu id.
-    const std::optional<std::string> text = m_helpContext == kTerminalHelpContext
-                                                ? std::nullopt
-                                                : TerminalStringOf(m_helpContext + kHelpContextOffset);
-    m_platform.prompt.message(text.value_or(kGeneralHelp), kHelpCaption, kMsgOk | kMsgIconInformation);
-}
-
 void CEmulatorView::entryTextSet(const std::string& text, std::size_t caret)
 {
     m_settingEntry = true;
@@ -309,7 +301,12 @@ void CEmulatorView::transcriptCleared()
     m_transcript->clear();
 }
 
-void CEmulatorView::helpContextChanged(int context) { m_helpContext = context; }
+void CEmulatorView::helpContextChanged(int context)
+{
+    // F1 shows the page of the command the entry names.
+    m_helpContext = context;
+    HelpContext::set(this, context);
+}
 
 void CEmulatorView::messagePaneChanged(const std::string& text) { emit messageChanged(bytesToQt(text)); }
 

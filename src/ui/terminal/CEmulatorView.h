@@ -34,10 +34,6 @@ public:
     static constexpr char kSaveLogTitle[] = "Save Log As";
     static constexpr char kLogFilter[] = "Log Files (*.log)|*.log|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
     static constexpr char kLogExtension[] = ".log";
-    static constexpr char kHelpCaption[] = "Terminal Emulator";
-    static constexpr char kGeneralHelp[] =
-        "Type a host command and press Enter, or choose one from the Commands menu; F4 sends EQ.\n"
-        "The up and down keys recall the lines entered before. PLAY runs a macro file.";
 
     // `platform` asks the user for the document; the view adds the terminal's
     // posting and exchange tracking.
@@ -52,8 +48,6 @@ public:
     void recallLater();
     // Writes the transcript to a file the user chooses; false when cancelled or failed.
     bool saveLogAs();
-    // The help of the command the entry names, or of the terminal.
-    void showHelp();
     // The document is going: the engine stops and nothing reaches the document again.
     void detach();
 

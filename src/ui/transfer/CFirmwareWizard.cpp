@@ -9,6 +9,7 @@
 
 #include "ui/transfer/CFirmwareWizardProgressPage.h"
 #include "ui/platform/QtText.h"
+#include "ui/shell/HelpContext.h"
 
 namespace rt::ui {
 
@@ -19,6 +20,9 @@ CFirmwareWizard::CFirmwareWizard(const Platform& platform, Connection& connectio
 {
     setWindowTitle(QString::fromLatin1(FirmwareWizard::kTitle));
     setOption(QWizard::NoBackButtonOnLastPage);
+    setOption(QWizard::HaveHelpButton);
+    HelpContext::set(this, HelpContext::kFirmware);
+    connect(this, &QWizard::helpRequested, this, [this] { HelpContext::request(this); });
 
     auto* warningPage = new QWizardPage;
     warningPage->setTitle(QString::fromLatin1(FirmwareWizard::kTitle));

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "ui/platform/QtText.h"
+#include "ui/shell/HelpContext.h"
 
 namespace rt::ui {
 namespace {
@@ -34,6 +35,7 @@ CTransferDialog::CTransferDialog(std::shared_ptr<TransferDialogModel> model, QWi
       m_frames(new QTimer(this))
 {
     setModal(false);
+    HelpContext::set(this, HelpContext::kTransfer);
     m_animation->setObjectName(QStringLiteral("animation"));
     m_animation->setFont(QFont(QStringLiteral("Monospace")));
     m_line1->setObjectName(QStringLiteral("line1"));

@@ -34,6 +34,8 @@
 #include "ui/platform/ProgressWindow.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/RigTenderApp.h"
+#include "ui/shell/SingleInstance.h"
+#include "ui/shell/StandardDocumentTypes.h"
 
 using namespace rt::ui;
 using rt::CodeEntry;
@@ -100,6 +102,7 @@ private slots:
     void printToPdf();
     void printPreviewShowsThePrintout();
     void startUpWithTheCommandLinesLink();
+    void secondStartHandsItsCommandLineOver();
 
 private:
     void startSim(const std::vector<std::string>& extra = {});
@@ -527,6 +530,8 @@ void TestConfigFrame::printPreviewShowsThePrintout()
 void TestConfigFrame::startUpWithTheCommandLinesLink()
 {
     startSim();
+    // The plain new document below tries COM1: no device stands behind it here.
+    m_qt->profile.setString("Comm", "COM1_Device", m_dir.filePath(QStringLiteral("no-such-tty")).toStdString());
     const CommandLine commandLine
         = CommandLine::parse({QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:%1").arg(m_sim->tcpPort())});
     QVERIFY(commandLine.ok());
@@ -544,6 +549,55 @@ void TestConfigFrame::startUpWithTheCommandLinesLink()
     QVERIFY(second != nullptr && second != frame);
     QCOMPARE(second->document().connection().commPort(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!second->isBusy() && second->document().onlineState() >= 0, 20000);
+    m_app->exitAll();
+}
+
+void TestConfigFrame::secondStartHandsItsCommandLineOver()
+{
+    startSim();
+    m_qt->profile.setString("Comm", "COM1_Device", m_dir.filePath(QStringLiteral("no-such-tty")).toStdString());
+    // A saved document whose link is the simulator, in a folder of its own.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("racks")));
+    const QString saved = m_dir.filePath(QStringLiteral("racks/Bay 4.ml"));
+    connectFrame();
+    QVERIFY(doc().SaveFile(saved.toStdString()));
+
+    registerStandardDocumentTypes(*m_app);
+    const QString name = m_dir.filePath(QStringLiteral("rigtender.sock"));
+    SingleInstance instance(name);
+    QVERIFY(instance.claim());
+    m_app->listenTo(instance);
+
+    // A new document on the second start's link.
+    const QString link = QStringLiteral("127.0.0.1:%1").arg(m_sim->tcpPort());
+    QCOMPARE(test::runInstanceHelper({QStringLiteral("start"), name, QStringLiteral("--tcp"), link}, m_dir.path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->frames().size(), 1, 20000);
+    auto* made = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QVERIFY(made != nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(made->statePane()->text(), QStringLiteral(" *ONLINE* "), 20000);
+    QCOMPARE(made->document().connection().commPort(), 0);
+    QCOMPARE(made->document().connection().ipAddress(), kLoopback);
+
+    // A file named from the second start's own folder.
+    QCOMPARE(test::runInstanceHelper({QStringLiteral("start"), name, QStringLiteral("Bay 4.ml")},
+                                     m_dir.filePath(QStringLiteral("racks"))),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->frames().size(), 2, 20000);
+    auto* opened = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QVERIFY(opened != nullptr);
+    QCOMPARE(QString::fromStdString(opened->document().path()), saved);
+    QCOMPARE(m_app->activeFrame(), opened);
+    // Its link is the file's (the file keeps the address, not the simulator's port).
+    QCOMPARE(opened->document().connection().commPort(), 0);
+    QCOMPARE(opened->document().connection().ipAddress(), kLoopback);
+    QTRY_VERIFY_WITH_TIMEOUT(!opened->isBusy() && opened->document().onlineState() >= 0, 20000);
+
+    // The link served the document made for it only.
+    QVERIFY(m_app->newDefaultDocument());
+    auto* plain = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QVERIFY(plain != nullptr && plain != made && plain != opened);
+    QCOMPARE(plain->document().connection().commPort(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!plain->isBusy() && plain->document().onlineState() >= 0, 20000);
     m_app->exitAll();
 }
 

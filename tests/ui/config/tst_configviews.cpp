@@ -1,7 +1,13 @@
 // The configuration document's views and dialogs without a controller: the
-// folder tree, the program-code list, the edit dialogs, the link dialogs and
-// the command line's link.
+// folder tree, the program-code list, the edit dialogs, the link dialogs, the
+// command line's link, and the help pages of the window and of the edit dialogs.
+#include <QAction>
 #include <QCheckBox>
+#include <QCursor>
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +40,9 @@
 #include "ui/config/ParamListModel.h"
 #include "ui/config/ProgramCodeEditor.h"
 #include "ui/platform/QtPlatform.h"
+#include "ui/shell/ControllerFonts.h"
+#include "ui/shell/HelpBrowser.h"
+#include "ui/shell/HelpTopics.h"
 #include "ui/shell/RigTenderApp.h"
 
 using namespace rt::ui;
@@ -71,6 +80,12 @@ private slots:
     void securityColumn();
     void filterAndKnownOnly();
     void folderDragBlock();
+    void viewsUseTheControllerFonts();
+    void draggedFolderHighlightsAndScrolls();
+    void droppedFolderChangesNothing();
+    void filesDraggedOverTheTreeReachTheFrame();
+    void columnsStartWideEnough();
+    void columnWidthsTheUserGivesAreKept();
 
     void rangeMessageKeepsDialogOpen();
     void textLengthIsLimited();
@@ -87,6 +102,11 @@ private slots:
     void portSettingsDialogWritesTheProfile();
     void commandLineLink();
 
+    void windowShowsItsHelpPage();
+    void browseCommandExplainsItself();
+    void editDialogsShowTheirCodesPage_data();
+    void editDialogsShowTheirCodesPage();
+
 private:
     QTemporaryDir m_settings;
     std::unique_ptr<QtPlatform> m_qt;
@@ -96,6 +116,7 @@ private:
 
     CrigTenderDoc& doc() { return m_frame->document(); }
     CodeEntry& entry(int folder, int code) { return *doc().findEntry(folder, code); }
+    HelpBrowser* helpBrowser() const { return m_app->help().browser(); }
 };
 
 void TestConfigViews::initTestCase()
@@ -204,7 +225,7 @@ void TestConfigViews::listColumns()
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID  Description"));
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
     QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Comments"));
-    QCOMPARE(list->view()->header()->sectionSize(0), 180);
+    QVERIFY(list->view()->header()->sectionSize(0) >= 180);
 
     // An option code shows its number and its option text once known.
     CodeEntry& function = entry(1, 101);
@@ -273,6 +294,152 @@ void TestConfigViews::folderDragBlock()
     QCOMPARE(qFromLittleEndian<qint32>(block.constData()), 9);
     QVERIFY(model.flags(model.indexOfFolder(9)) & Qt::ItemIsDragEnabled);
     QVERIFY(!(model.flags(model.indexOfFolder(14)) & Qt::ItemIsDragEnabled));
+}
+
+void TestConfigViews::viewsUseTheControllerFonts()
+{
+    const QFont tree = m_frame->treeView()->font();
+    QCOMPARE(tree.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(tree.pointSize(), 9);
+    const QFont list = m_frame->listView()->view()->font();
+    QCOMPARE(list.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(list.pointSize(), 10);
+    // With the program's substitutions the face resolves to the installed one.
+    ControllerFonts::install();
+    QCOMPARE(QFontInfo(m_frame->listView()->view()->font()).family(),
+             ControllerFonts::substituteFor(QStringLiteral("MS Sans Serif")));
+    ControllerFonts::remove();
+}
+
+namespace {
+
+bool sendDrag(QWidget* target, QEvent::Type type, const QMimeData* data, QPoint at)
+{
+    QDragMoveEvent event(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier, type);
+    event.setAccepted(false);
+    QApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
+} // namespace
+
+void TestConfigViews::draggedFolderHighlightsAndScrolls()
+{
+    CDirectoryTreeView tree(doc());
+    tree.resize(220, 100);
+    tree.expandAll();
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    const FolderTreeModel& model = *tree.folderModel();
+    std::unique_ptr<QMimeData> folder(model.mimeData({model.indexOfFolder(9)}));
+    QCOMPARE(tree.dropTargetFolder(), -1);
+
+    const QPoint onPulseOutputs = tree.visualRect(model.indexOfFolder(1)).center();
+    QVERIFY(sendDrag(tree.viewport(), QEvent::DragEnter, folder.get(), onPulseOutputs));
+    QVERIFY(sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), onPulseOutputs));
+    QCOMPARE(tree.dropTargetFolder(), 1);
+    const QPoint onDigitalInputs = tree.visualRect(model.indexOfFolder(2)).center();
+    QVERIFY(sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), onDigitalInputs));
+    QCOMPARE(tree.dropTargetFolder(), 2);
+
+    // Held near the lower edge, the tree scrolls the folders below into view.
+    QCOMPARE(tree.verticalScrollBar()->value(), 0);
+    const QPoint nearBottom(20, tree.viewport()->height() - 3);
+    QCursor::setPos(tree.viewport()->mapToGlobal(nearBottom));
+    sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), nearBottom);
+    QTRY_VERIFY_WITH_TIMEOUT(tree.verticalScrollBar()->value() > 0, 5000);
+
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(tree.viewport(), &leave);
+    QCOMPARE(tree.dropTargetFolder(), -1);
+
+    // Anything but a folder finds no drop target.
+    QMimeData text;
+    text.setText(QStringLiteral("Pressure"));
+    QVERIFY(!sendDrag(tree.viewport(), QEvent::DragEnter, &text, onPulseOutputs));
+    QVERIFY(!sendDrag(tree.viewport(), QEvent::DragMove, &text, onPulseOutputs));
+    QCOMPARE(tree.dropTargetFolder(), -1);
+}
+
+void TestConfigViews::droppedFolderChangesNothing()
+{
+    CDirectoryTreeView* tree = m_frame->treeView();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    const FolderTreeModel& model = *tree->folderModel();
+    tree->selectFolder(10);
+    const int selected = doc().selectedFolder();
+    const int rows = model.rowCount();
+    const QString listed = cell(*m_frame->listView(), 0, 0);
+    std::unique_ptr<QMimeData> folder(model.mimeData({model.indexOfFolder(9)}));
+    const QPoint target = tree->visualRect(model.indexOfFolder(5)).center();
+    QVERIFY(sendDrag(tree->viewport(), QEvent::DragEnter, folder.get(), target));
+    QVERIFY(sendDrag(tree->viewport(), QEvent::DragMove, folder.get(), target));
+    QCOMPARE(tree->dropTargetFolder(), 5);
+    QDropEvent drop(target, Qt::CopyAction, folder.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &drop);
+    QCOMPARE(tree->dropTargetFolder(), -1);
+    QCOMPARE(doc().selectedFolder(), selected);
+    QCOMPARE(tree->currentFolder(), 10);
+    QCOMPARE(model.rowCount(), rows);
+    QCOMPARE(cell(*m_frame->listView(), 0, 0), listed);
+    QVERIFY(!doc().IsModified());
+}
+
+void TestConfigViews::filesDraggedOverTheTreeReachTheFrame()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(m_settings.filePath(QStringLiteral("rack.ml")))});
+    for (QWidget* pane : {m_frame->treeView()->viewport(), m_frame->listView()->view()->viewport()}) {
+        QVERIFY(sendDrag(pane, QEvent::DragEnter, &files, QPoint(5, 5)));
+        QCOMPARE(m_frame->treeView()->dropTargetFolder(), -1);
+    }
+}
+
+void TestConfigViews::columnsStartWideEnough()
+{
+    CParamListView* list = m_frame->listView();
+    for (int folder : {1, 5, 10, 11}) {
+        m_frame->treeView()->selectFolder(folder);
+        const QFontMetrics metrics(list->view()->font());
+        for (int column = 0; column < list->view()->model()->columnCount(); ++column) {
+            const int width = list->view()->header()->sectionSize(column);
+            QVERIFY(width >= ParamListModel::kColumnWidths[column]);
+            for (int row = 0; row < list->view()->model()->rowCount(); ++row)
+                QVERIFY2(width > metrics.horizontalAdvance(cell(*list, row, column)),
+                         qPrintable(QStringLiteral("%1 in column %2").arg(cell(*list, row, column)).arg(column)));
+        }
+    }
+    // Nothing is written to the profile until the user sets a width.
+    for (int column = 0; column < 4; ++column)
+        QCOMPARE(m_fake->profile.getInt("ParamView", "ColumnWidth" + std::to_string(column), -1), -1);
+}
+
+void TestConfigViews::columnWidthsTheUserGivesAreKept()
+{
+    CParamListView* list = m_frame->listView();
+    QHeaderView* header = list->view()->header();
+    const int description = header->sectionSize(0);
+    header->resizeSection(1, 333);
+    QCOMPARE(m_fake->profile.getInt("ParamView", "ColumnWidth1", -1), 333);
+    QCOMPARE(m_fake->profile.getInt("ParamView", "ColumnWidth0", -1), -1);
+
+    // Other folders, and the security column coming and going, keep it.
+    m_frame->treeView()->selectFolder(11);
+    QCOMPARE(header->sectionSize(1), 333);
+    list->setShowSecurityLevel(true);
+    QCOMPARE(header->sectionSize(1), 333);
+    header->resizeSection(3, 77);
+    list->setShowSecurityLevel(false);
+    list->setShowSecurityLevel(true);
+    QCOMPARE(header->sectionSize(3), 77);
+    QVERIFY(header->sectionSize(0) >= description);
+
+    // The next window on any document starts with them.
+    CParamListView next(doc(), true);
+    QCOMPARE(next.view()->header()->sectionSize(1), 333);
+    QCOMPARE(next.view()->header()->sectionSize(3), 77);
+    QCOMPARE(m_fake->profile.getInt("ParamView", "ColumnWidth3", -1), 77);
 }
 
 void TestConfigViews::rangeMessageKeepsDialogOpen()
@@ -584,6 +751,89 @@ void TestConfigViews::commandLineLink()
     QVERIFY(!TcpLinkRequest::parse(QStringLiteral("localhost:1"), 7734));
     QVERIFY(!TcpLinkRequest::parse(QStringLiteral("127.0.0.1:0"), 7734));
     QVERIFY(!TcpLinkRequest::parse(QStringLiteral("127.0.0.1:x"), 7734));
+}
+
+void TestConfigViews::windowShowsItsHelpPage()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame->activateWindow();
+    for (QWidget* pane : {static_cast<QWidget*>(m_frame->listView()->view()), static_cast<QWidget*>(m_frame->treeView())}) {
+        pane->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), pane);
+        m_frame->helpTopicsAction()->trigger();
+        QVERIFY(helpBrowser() != nullptr);
+        QVERIFY(helpBrowser()->isVisible());
+        QCOMPARE(helpBrowser()->topic(), 110);
+        QVERIFY(helpBrowser()->toPlainText().startsWith(QStringLiteral("Configuration Window\n")));
+        helpBrowser()->showTopic(100);
+    }
+    // Every edit dialog's page is reachable from the window's.
+    QVERIFY(HelpTopics::html(110).contains(QStringLiteral("href=\"topic:11611\"")));
+    QVERIFY(m_fake->prompt.texts().empty());
+}
+
+void TestConfigViews::browseCommandExplainsItself()
+{
+    QAction* browse = m_frame->action(CConfigFrame::kCmdBrowse);
+    QCOMPARE(browse->text(), QStringLiteral("&Browse rackPilot..."));
+    const QString help = QStringLiteral("Launch web browser to view this rackPilot.net's  webserver");
+    QCOMPARE(browse->statusTip(), help);
+    // Pointing at it in the menu puts it into the status bar.
+    browse->showStatusText(m_frame);
+    QCOMPARE(m_frame->statusBar()->currentMessage(), help);
+}
+
+void TestConfigViews::editDialogsShowTheirCodesPage_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("general, CF") << "CF" << 101 << 10101;
+    QTest::newRow("option list") << "CF" << 201 << 10201;
+    QTest::newRow("general, SY") << "SY" << 131 << 11131;
+    QTest::newRow("alarm") << "SY" << 611 << 11611;
+    QTest::newRow("address") << "SY" << 721 << 11721;
+    QTest::newRow("recipe 12") << "12" << 1 << 15001;
+}
+
+void TestConfigViews::editDialogsShowTheirCodesPage()
+{
+    QFETCH(QString, directory);
+    QFETCH(int, code);
+    QFETCH(int, topic);
+    rt::CodeEntry* edited = m_frame->document().findEntry(directory.toStdString(), code);
+    QVERIFY(edited != nullptr);
+    ProgramCodeEditor editor(m_frame->document(), m_fake->platform(), m_frame);
+    const std::unique_ptr<CGenParamEdit> dialog = editor.makeDialog(*edited);
+    QCOMPARE(dialog->helpContext(), topic);
+
+    int byButton = 0;
+    int byKey = 0;
+    QString page;
+    test::onModal([&](QWidget* modal) {
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        QPushButton* help = buttons != nullptr ? buttons->button(QDialogButtonBox::Help) : nullptr;
+        if (help != nullptr) {
+            QTest::mouseClick(help, Qt::LeftButton);
+            byButton = helpBrowser() != nullptr ? helpBrowser()->topic() : 0;
+            page = helpBrowser() != nullptr ? helpBrowser()->toPlainText() : QString();
+            helpBrowser()->showTopic(100);
+            QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_F1);
+            byKey = helpBrowser()->topic();
+        }
+        modal->close();
+    });
+    QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    QCOMPARE(byButton, topic);
+    QCOMPARE(byKey, topic);
+    // The page carries the code's own help text, as the dialog's note does.
+    const std::string help = rt::catalog::helpText(*edited->descriptor);
+    QCOMPARE(dialog->noteLabel()->text(), QString::fromStdString(help));
+    if (!help.empty())
+        QVERIFY(page.contains(QString::fromStdString(help)));
+    QVERIFY(page.contains(QString::fromStdString(std::string(edited->descriptor->description))));
+    // Help is the browser's, no message box.
+    QVERIFY(m_fake->prompt.texts().empty());
 }
 
 QTEST_MAIN(TestConfigViews)

@@ -1,4 +1,5 @@
 // What the program is asked to do by its arguments.
+#include <QDir>
 #include <QTest>
 
 #include "ui/shell/CommandLine.h"
@@ -12,6 +13,8 @@ class TestCommandLine : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void argumentsAskForTheSameElsewhere_data();
+    void argumentsAskForTheSameElsewhere();
 };
 
 void TestCommandLine::parse_data()
@@ -49,6 +52,38 @@ void TestCommandLine::parse()
     QCOMPARE(result.file, file);
     QCOMPARE(result.printer, printer);
     QVERIFY(result.ok() || !result.error.isEmpty());
+}
+
+void TestCommandLine::argumentsAskForTheSameElsewhere_data()
+{
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("handed");
+    const QString here = QDir::currentPath();
+    QTest::newRow("nothing") << QStringList{} << QStringList{};
+    QTest::newRow("relative file") << QStringList{"rack 7.ml"} << QStringList{here + "/rack 7.ml"};
+    QTest::newRow("absolute file") << QStringList{"/racks/a.ml"} << QStringList{"/racks/a.ml"};
+    QTest::newRow("print") << QStringList{"--print", "sub/../a.ml"} << QStringList{"--print", here + "/a.ml"};
+    QTest::newRow("print-to") << QStringList{"--print-to", "a.ml", "Shop Laser"}
+                              << QStringList{"--print-to", here + "/a.ml", "Shop Laser"};
+    QTest::newRow("tcp") << QStringList{"--tcp", "127.0.0.1:7734"} << QStringList{"--tcp", "127.0.0.1:7734"};
+    QTest::newRow("tcp and print") << QStringList{"--tcp", "127.0.0.1", "--print", "/a.ml"}
+                                   << QStringList{"--tcp", "127.0.0.1", "--print", "/a.ml"};
+}
+
+void TestCommandLine::argumentsAskForTheSameElsewhere()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, handed);
+    const CommandLine original = CommandLine::parse(given);
+    QVERIFY(original.ok());
+    QCOMPARE(original.arguments(), handed);
+    // The running instance understands them as the same request.
+    const CommandLine received = CommandLine::parse(handed);
+    QVERIFY(received.ok());
+    QCOMPARE(received.action, original.action);
+    QCOMPARE(received.printer, original.printer);
+    QCOMPARE(received.tcpLink, original.tcpLink);
+    QCOMPARE(received.arguments(), handed);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

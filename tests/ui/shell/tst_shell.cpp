@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "ui/shell/CAboutDlg.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ControllerFonts.h"
+#include "ui/shell/HelpBrowser.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/shell/SingleInstance.h"
@@ -22,6 +24,9 @@ namespace {
 
 constexpr char kConfigResource[] = "rigTender\nrackPilot.net Config\nrackPilot.net Configuration File\n"
                                    "rigTender Files (*.ml)\n.ml\nrigTender.Document\nrigTender.Document";
+
+// What the stand-in document type was asked for while it made each document.
+std::vector<CommandLine> g_requests;
 
 // A stand-in configuration document type: new documents always work, files open
 // when they exist.
@@ -34,9 +39,11 @@ DocumentType configType(RigTenderApp& app, int& created)
     type.commandId = 57600;
     type.createNew = [&app, &created]() -> QMainWindow* {
         ++created;
+        g_requests.push_back(app.request());
         return new CMainFrame(app);
     };
     type.open = [&app](const QString& path) -> QMainWindow* {
+        g_requests.push_back(app.request());
         if (!QFile::exists(path))
             return nullptr;
         auto* frame = new CMainFrame(app);
@@ -52,6 +59,24 @@ QStringList menuTitles(QMainWindow* frame)
     for (QAction* action : frame->menuBar()->actions())
         titles << action->text();
     return titles;
+}
+
+// Whether the widget (or a parent it passes the drag to) takes the dragged data
+// there, and then its drop.
+bool dragEnters(QWidget* target, QMimeData* data, QPoint at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(target, &enter);
+    return enter.isAccepted();
+}
+
+bool drops(QWidget* target, QMimeData* data, QPoint at)
+{
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }
 
 QString touch(const QTemporaryDir& dir, const QString& name)
@@ -77,7 +102,11 @@ private slots:
     void openedFilesBecomeRecent();
     void windowMenuListsTitlesAsShown();
     void handedOverFilesOpen();
-    void printRequestIsKept();
+    void handedOverRequestsReachTheirDocument();
+    void printRequestServesItsFileOnce();
+    void droppedFilesOpen();
+    void dropOnAChildReachesTheFrame();
+    void everyFrameHasHelpTopics();
     void optionsAreReadAndWritten();
     void controllerFacesResolve();
     void aboutShowsRevision();
@@ -98,6 +127,7 @@ void TestShell::initTestCase()
 void TestShell::init()
 {
     QSettings(QStringLiteral("Korvath"), QStringLiteral("rigTender")).clear();
+    g_requests.clear();
     m_platform = std::make_unique<QtPlatform>();
     m_app = std::make_unique<RigTenderApp>(*m_platform);
     m_created = 0;
@@ -171,8 +201,8 @@ void TestShell::newMenuComesFromTheRegistry()
             newMenu = action->menu();
     }
     QVERIFY(newMenu != nullptr);
-    // The stand-in first, then the standard configuration and translation types.
-    QCOMPARE(newMenu->actions().size(), 3);
+    // The stand-in first, then the standard types: configuration, equations, translation.
+    QCOMPARE(newMenu->actions().size(), 4);
     QCOMPARE(newMenu->actions().back()->text(), QStringLiteral("rackPilot.net &Translation File"));
     QAction* newConfig = newMenu->actions().front();
     QCOMPARE(newConfig->text(), QStringLiteral("&rackPilot.net Data File "));
@@ -250,27 +280,127 @@ void TestShell::handedOverFilesOpen()
     SingleInstance instance(m_dir.filePath(QStringLiteral("shell.sock")));
     m_app->listenTo(instance);
     const QString file = touch(m_dir, QStringLiteral("handed.ml"));
-    emit instance.fileHandedOver(file);
+    emit instance.commandLineHandedOver({file});
     QCOMPARE(m_app->frames().size(), 2);
     QCOMPARE(m_app->activeFrame()->windowTitle(), QStringLiteral("handed.ml"));
-    emit instance.fileHandedOver(QString());
+    emit instance.commandLineHandedOver({});
     QCOMPARE(m_created, 2);
+    QCOMPARE(m_app->frames().size(), 3);
+    // Arguments the running instance cannot understand do nothing.
+    emit instance.commandLineHandedOver({QStringLiteral("--frobnicate")});
     QCOMPARE(m_app->frames().size(), 3);
 }
 
-void TestShell::printRequestIsKept()
+void TestShell::handedOverRequestsReachTheirDocument()
+{
+    m_app->documentTypes().add(configType(*m_app, m_created));
+    QVERIFY(m_app->start(CommandLine{}));
+    SingleInstance instance(m_dir.filePath(QStringLiteral("requests.sock")));
+    m_app->listenTo(instance);
+    const QString file = touch(m_dir, QStringLiteral("printed.ml"));
+    g_requests.clear();
+
+    emit instance.commandLineHandedOver({QStringLiteral("--print-to"), file, QStringLiteral("Shop Laser")});
+    emit instance.commandLineHandedOver({QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:7734")});
+    QCOMPARE(g_requests.size(), std::size_t{2});
+    QCOMPARE(g_requests[0].action, CommandLine::Action::PrintTo);
+    QCOMPARE(g_requests[0].file, file);
+    QCOMPARE(g_requests[0].printer, QStringLiteral("Shop Laser"));
+    QCOMPARE(g_requests[1].action, CommandLine::Action::NewDocument);
+    QCOMPARE(g_requests[1].tcpLink, QStringLiteral("127.0.0.1:7734"));
+    // Afterwards File > New is a plain new document again.
+    QVERIFY(m_app->newDocument(4));
+    QCOMPARE(g_requests.back(), CommandLine{});
+    QCOMPARE(m_app->request(), CommandLine{});
+}
+
+void TestShell::printRequestServesItsFileOnce()
 {
     m_app->documentTypes().add(configType(*m_app, m_created));
     const QString file = touch(m_dir, QStringLiteral("print.ml"));
     const CommandLine print = CommandLine::parse({QStringLiteral("--print-to"), file, QStringLiteral("Shop Laser")});
     QVERIFY(m_app->start(print));
-    QCOMPARE(m_app->commandLine().action, CommandLine::Action::PrintTo);
-    QCOMPARE(m_app->commandLine().printer, QStringLiteral("Shop Laser"));
+    QCOMPARE(g_requests.size(), std::size_t{1});
+    QCOMPARE(g_requests[0].action, CommandLine::Action::PrintTo);
+    QCOMPARE(g_requests[0].printer, QStringLiteral("Shop Laser"));
     QCOMPARE(m_app->frames().size(), 1);
+    // Opening the same file later is no print request.
+    QVERIFY(m_app->openFile(file));
+    QCOMPARE(g_requests.back().action, CommandLine::Action::NewDocument);
     // A file that cannot be opened ends the start.
     RigTenderApp other(*m_platform);
     other.documentTypes().add(configType(other, m_created));
     QVERIFY(!other.start(CommandLine::parse({QStringLiteral("--print"), m_dir.filePath(QStringLiteral("gone.ml"))})));
+}
+
+void TestShell::droppedFilesOpen()
+{
+    m_app->documentTypes().add(configType(*m_app, m_created));
+    QVERIFY(m_app->start(CommandLine{}));
+    CDocFrame* frame = m_app->frames().front();
+    QVERIFY(frame->acceptDrops());
+    const QString first = touch(m_dir, QStringLiteral("dropped 1.ml"));
+    const QString second = touch(m_dir, QStringLiteral("dropped 2.ml"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(first), QUrl(QStringLiteral("http://127.0.0.1/remote.ml")),
+                  QUrl::fromLocalFile(second)});
+    const QPoint centre = frame->rect().center();
+    QVERIFY(dragEnters(frame, &data, centre));
+    QVERIFY(drops(frame, &data, centre));
+    // The local files open, in their order, once the drop has ended.
+    QTRY_COMPARE(m_app->frames().size(), 3);
+    QCOMPARE(m_app->frames()[1]->windowTitle(), QStringLiteral("dropped 1.ml"));
+    QCOMPARE(m_app->frames()[2]->windowTitle(), QStringLiteral("dropped 2.ml"));
+    QCOMPARE(m_app->recentFiles().files().front(), second.toStdString());
+
+    // Text, or addresses only, are no files to open.
+    QMimeData text;
+    text.setText(first);
+    QMimeData remote;
+    remote.setUrls({QUrl(QStringLiteral("http://127.0.0.1/remote.ml"))});
+    for (QMimeData* other : {&text, &remote})
+        QVERIFY(!dragEnters(frame, other, centre));
+}
+
+void TestShell::dropOnAChildReachesTheFrame()
+{
+    m_app->documentTypes().add(configType(*m_app, m_created));
+    QVERIFY(m_app->start(CommandLine{}));
+    auto* frame = qobject_cast<CMainFrame*>(m_app->frames().front());
+    QVERIFY(frame != nullptr);
+    auto* pane = new QLabel(QStringLiteral("pane"));
+    frame->setPanes(pane, new QLabel(QStringLiteral("list")));
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    const QString file = touch(m_dir, QStringLiteral("on the pane.ml"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    // A widget that takes no drops passes them to the frame around it.
+    QVERIFY(dragEnters(pane, &data, QPoint(2, 2)));
+    QVERIFY(drops(pane, &data, QPoint(2, 2)));
+    QTRY_COMPARE(m_app->frames().size(), 2);
+    QCOMPARE(m_app->activeFrame()->windowTitle(), QStringLiteral("on the pane.ml"));
+}
+
+void TestShell::everyFrameHasHelpTopics()
+{
+    CMainFrame frame(*m_app);
+    frame.setAttribute(Qt::WA_DeleteOnClose, false);
+    QAction* help = frame.helpTopicsAction();
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->text(), QStringLiteral("&Help Topics"));
+    QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
+    QMenu* helpMenu = nullptr;
+    for (QAction* menu : frame.menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("&Help"))
+            helpMenu = menu->menu();
+    }
+    QVERIFY(helpMenu != nullptr);
+    QCOMPARE(helpMenu->actions().front(), help);
+    // A frame without a topic of its own shows the contents.
+    help->trigger();
+    QVERIFY(m_app->help().browser() != nullptr);
+    QVERIFY(m_app->help().browser()->isVisible());
+    QCOMPARE(m_app->help().browser()->topic(), 100);
 }
 
 void TestShell::optionsAreReadAndWritten()

@@ -29,6 +29,7 @@
 #include "ui/terminal/CEmulatorView.h"
 #include "ui/platform/ProgressWindow.h"
 #include "ui/platform/QtPlatform.h"
+#include "ui/shell/HelpBrowser.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/terminal/TerminalUi.h"
 #include "ui/terminal/TerminalUiHistory.h"
@@ -249,10 +250,13 @@ void TestEmulator::menuTemplateWaitsOrSends()
     QCOMPARE(m_terminal->view()->helpContext(), 8202);
     QTest::qWait(100);
     QCOMPARE(simLog().size(), sent);
-    // Help follows the command in the entry box.
+    // Help follows the command in the entry box, in the help browser.
     m_terminal->action(CEmulatorFrame::kCmdHelpTopics)->trigger();
-    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{*rt::TerminalStringOf(18202)});
-    QCOMPARE(m_fake->prompt.shown.back().caption, std::string("Terminal Emulator"));
+    HelpBrowser* help = m_app->help().browser();
+    QVERIFY(help != nullptr && help->isVisible());
+    QCOMPARE(help->topic(), 8202);
+    QVERIFY(help->toPlainText().contains(QString::fromLatin1(rt::TerminalStringOf(18202)->c_str())));
+    QVERIFY(m_fake->prompt.texts().empty());
     // The user completes it and presses Enter.
     QTest::keyClicks(entry(), QStringLiteral("SY 111"));
     QTest::keyClick(entry(), Qt::Key_Return);

@@ -4,7 +4,7 @@
 
 #include "sidedocs/translation/CTranslation.h"
 #include "sidedocs/translation/TranslationListing.h"
-#include "ui/platform/PagePainter.h"
+#include "ui/platform/PrintPages.h"
 #include "ui/sidedocs/translation/CTransView.h"
 
 namespace rt::ui {
@@ -16,7 +16,7 @@ int TranslationPrinter::print(const CTranslation& translation, const std::string
     QFont font = CTransView::fontOf(translation.charSet());
     font.setPointSize(kPointSize);
     // The listing keeps its own page length, whatever the paper holds.
-    return PagePainter::paint(printer, font, [&](int) { return TranslationListing::layOut(translation, title, when); });
+    return PrintPages::paint(printer, font, [&](int) { return TranslationListing::layOut(translation, title, when); });
 }
 
 } // namespace rt::ui

@@ -1,13 +1,24 @@
-#include "ui/platform/PagePainter.h"
+#include "ui/platform/PrintPages.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "ui/platform/QtText.h"
 
 namespace rt::ui {
 
-int PagePainter::paint(QPrinter& printer, const QFont& font, const LayOut& layOut)
+int PrintPages::paint(QPrinter& printer, const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut)
+{
+    // Fixed pitch, so that columns of the listing line up.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(kPointSize);
+    return paint(printer, font, layOut);
+}
+
+int PrintPages::paint(QPrinter& printer, const QFont& font,
+                      const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -16,6 +27,7 @@ int PagePainter::paint(QPrinter& printer, const QFont& font, const LayOut& layOu
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = std::max(1, metrics.height());
     const int linesPerPage = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height()) / lineHeight;
+
     int painted = 0;
     for (const PrintPage& page : layOut(linesPerPage)) {
         if (painted++ > 0)
