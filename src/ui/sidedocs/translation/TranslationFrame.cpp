@@ -9,7 +9,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "config/CrigTenderDoc.h"
+#include "sidedocs/common/ControllerLinkOf.h"
+#include "sidedocs/common/SideDocTransfer.h"
 #include "sidedocs/translation/CTranslation.h"
+#include "sidedocs/translation/TranslationDocument.h"
+#include "sidedocs/translation/TranslationDump.h"
 #include "sidedocs/translation/CodePage.h"
 #include "sidedocs/translation/LgmFile.h"
 #include "ui/platform/QtText.h"
@@ -34,6 +39,10 @@ const FrameCommand<TranslationFrame> kCommands[] = {
      true},
     {TranslationFrame::kCmdPrintPreview, "Print Pre&view", "", [](TranslationFrame& f) { f.printPreview(); },
      kAlways, kFileMenu, false},
+    {TranslationFrame::kCmdRead, "&Read all translation entries from rackPilot.net", "",
+     [](TranslationFrame& f) { f.readFromController(); }, kAlways, kEditMenu, true},
+    {TranslationFrame::kCmdDump, "&Dump translated text to rackPilot.net", "",
+     [](TranslationFrame& f) { f.dumpToController(); }, kAlways, kEditMenu, false},
     {TranslationFrame::kCmdOptions, "&Options for this Translation..", "",
      [](TranslationFrame& f) { f.editOptions(); }, kAlways, kOptionsMenu, true},
 };
@@ -58,11 +67,13 @@ QMenu* menuTitled(QMenuBar* bar, const char* title)
 } // namespace
 
 TranslationFrame::TranslationFrame(RigTenderApp& app, const Platform& platform, QWidget* parent)
-    : CDocFrame(app, parent), m_platform(platform), m_translation(std::make_unique<CTranslation>())
+    : CDocFrame(app, parent), m_platform(platform), m_document(std::make_unique<TranslationDocument>()),
+      m_transfer(std::make_unique<SideDocTransfer>(platform, *m_document))
 {
     setObjectName(QStringLiteral("TranslationFrame"));
     m_untitled = format("Lang%d", ++g_newTranslationNumber);
-    m_view = new CTransView(*m_translation, platform, this);
+    m_transfer->onReadFinished = [this](bool converted) { readFinished(converted); };
+    m_view = new CTransView(translation(), platform, this);
     setCentralWidget(m_view);
     connect(m_view, &CTransView::translationChanged, this, &TranslationFrame::updateTitle);
     buildCommands();
@@ -72,9 +83,12 @@ TranslationFrame::TranslationFrame(RigTenderApp& app, const Platform& platform, 
 
 TranslationFrame::~TranslationFrame()
 {
-    // The list leaves the translation before it goes.
+    // A job still running and the list let go of the translation before it goes.
+    m_transfer.reset();
     delete m_view;
 }
+
+CTranslation& TranslationFrame::translation() { return m_document->translation(); }
 
 void TranslationFrame::buildCommands()
 {
@@ -107,15 +121,15 @@ std::string TranslationFrame::title() const
 void TranslationFrame::updateTitle()
 {
     setWindowTitle(toQt(title()) + QStringLiteral("[*] - ") + QString::fromLatin1(kAppTitle));
-    setWindowModified(m_translation->modified());
+    setWindowModified(translation().modified());
 }
 
 bool TranslationFrame::loadFile(const QString& path)
 {
-    if (!LgmFile::open(fromQt(path), *m_translation, m_platform.prompt))
+    if (!LgmFile::open(fromQt(path), translation(), m_platform.prompt))
         return false;
     m_path = fromQt(path);
-    LgmFile::finishUpgrade(*m_translation, m_path, m_platform.prompt);
+    LgmFile::finishUpgrade(translation(), m_path, m_platform.prompt);
     m_view->refresh();
     updateTitle();
     return true;
@@ -125,12 +139,12 @@ bool TranslationFrame::saveTo(const std::string& path)
 {
     std::string reason;
     WaitCursor wait(m_platform.prompt);
-    if (!LgmFile::save(*m_translation, path, &reason)) {
+    if (!LgmFile::save(translation(), path, &reason)) {
         m_platform.prompt.message(formatMessage(kCannotSave, {path, reason}), {}, kMsgOk | kMsgIconError);
         return false;
     }
     m_path = path;
-    m_translation->setModified(false);
+    translation().setModified(false);
     updateTitle();
     return true;
 }
@@ -151,22 +165,66 @@ bool TranslationFrame::saveAs()
     return path && saveTo(*path);
 }
 
+TranslationFrame* TranslationFrame::readFromController()
+{
+    auto* target = new TranslationFrame(app(), m_platform);
+    target->transfer().starter().jobDefaults() = m_transfer->starter().jobDefaults();
+    app().addFrame(target);
+    target->show();
+    target->readHere();
+    return target;
+}
+
+bool TranslationFrame::readHere()
+{
+    CrigTenderDoc* config = app().chooseConfigDocument();
+    const std::optional<ControllerLink> link = controllerLinkOf(config != nullptr ? &config->connection() : nullptr);
+    // A read that does not start leaves this window open and empty.
+    return m_transfer->read([link] { return link; }, {});
+}
+
+void TranslationFrame::readFinished(bool converted)
+{
+    if (!converted) {
+        close();
+        return;
+    }
+    m_view->refresh();
+    updateTitle();
+    activateWindow();
+}
+
+bool TranslationFrame::dumpToController()
+{
+    if (const std::string refusal = m_document->sendRefusal(); !refusal.empty()) {
+        m_platform.prompt.message(refusal);
+        return false;
+    }
+    CrigTenderDoc* config = app().chooseConfigDocument();
+    Connection* connection = config != nullptr ? &config->connection() : nullptr;
+    const std::optional<ControllerLink> link = controllerLinkOf(connection);
+    // The send itself refuses a link that is not TCP/IP; only a controller behind one is asked its revision.
+    if (link && link->tcpIp && !TranslationDump::checkControllerRevision(*connection, m_platform.prompt))
+        return false;
+    return m_transfer->send([link] { return link; }, {});
+}
+
 bool TranslationFrame::editOptions()
 {
-    const int charSet = m_translation->charSet();
-    CTransOptionsDlg dialog(toQt(CodePage::toUtf8(m_translation->name(), charSet)), charSet, this);
+    const int charSet = translation().charSet();
+    CTransOptionsDlg dialog(toQt(CodePage::toUtf8(translation().name(), charSet)), charSet, this);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted)
             return false;
         std::string refused;
         if (const auto name = CodePage::fromUtf8(fromQt(dialog.name()), dialog.charSet(), &refused)) {
-            m_translation->setName(*name);
+            translation().setName(*name);
             break;
         }
         m_platform.prompt.message(CodePage::cannotHoldText(refused, dialog.charSet()), {}, kMsgOk | kMsgIconWarning);
     }
-    m_translation->setCharSet(dialog.charSet());
-    m_translation->setModified(true);
+    translation().setCharSet(dialog.charSet());
+    translation().setModified(true);
     if (dialog.charSet() != charSet)
         m_view->refresh();
     updateTitle();
@@ -175,7 +233,7 @@ bool TranslationFrame::editOptions()
 
 void TranslationFrame::printOn(QPrinter& printer)
 {
-    TranslationPrinter::print(*m_translation, title(), m_platform.clock.now(), printer);
+    TranslationPrinter::print(translation(), title(), m_platform.clock.now(), printer);
 }
 
 void TranslationFrame::print()
@@ -197,7 +255,7 @@ void TranslationFrame::printPreview()
 
 bool TranslationFrame::askToSaveChanges()
 {
-    if (!m_translation->modified())
+    if (!translation().modified())
         return true;
     const Answer answer =
         m_platform.prompt.message(formatMessage(kAskToSave, {title()}), {}, kMsgYesNoCancel | kMsgIconWarning);

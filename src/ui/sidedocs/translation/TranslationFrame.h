@@ -15,7 +15,9 @@ class QPrinter;
 
 namespace rt {
 class CTranslation;
-}
+class SideDocTransfer;
+class TranslationDocument;
+} // namespace rt
 
 namespace rt::ui {
 
@@ -29,6 +31,7 @@ public:
         kCmdRead = 32790,
         kCmdDump = 32791,
         kCmdOptions = 32792,
+        kCmdFindNext = 57637,
         kCmdSave = 57603,
         kCmdSaveAs = 57604,
         kCmdPrint = 57607,
@@ -40,7 +43,10 @@ public:
     TranslationFrame(RigTenderApp& app, const Platform& platform, QWidget* parent = nullptr);
     ~TranslationFrame() override;
 
-    CTranslation& translation() { return *m_translation; }
+    CTranslation& translation();
+    // The read and send flow of this window; a read started here runs in a new
+    // window with the same job settings.
+    SideDocTransfer& transfer() { return *m_transfer; }
     CTransView* view() const { return m_view; }
     QAction* action(int commandId) const;
     const std::string& path() const { return m_path; }
@@ -52,6 +58,13 @@ public:
 
     bool save();
     bool saveAs();
+    // "Read all translation entries": a new, empty translation window reads the
+    // controller's translation; it closes again when the read fails.
+    TranslationFrame* readFromController();
+    // Reads the controller's translation into this (new, empty) window.
+    bool readHere();
+    // "Dump translated text": the checks, then the image goes to the controller.
+    bool dumpToController();
     // "Translation Options"; true when accepted.
     bool editOptions();
     void printOn(QPrinter& printer);
@@ -69,8 +82,11 @@ private:
     bool saveTo(const std::string& path);
     bool askToSaveChanges();
 
+    void readFinished(bool converted);
+
     Platform m_platform;
-    std::unique_ptr<CTranslation> m_translation;
+    std::unique_ptr<TranslationDocument> m_document;
+    std::unique_ptr<SideDocTransfer> m_transfer;
     CTransView* m_view = nullptr;
     FrameCommands<TranslationFrame> m_commands;
     std::string m_path;
