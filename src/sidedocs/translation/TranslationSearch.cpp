@@ -5,34 +5,19 @@
 #include "sidedocs/translation/CodePage.h"
 
 namespace rt {
-namespace {
 
-bool contains(const std::string& haystack, const std::string& needle, bool ignoreCase)
+std::string TranslationSearch::rowText(const CTranslation& translation, int row, bool ignoreCase)
 {
-    if (!ignoreCase)
-        return haystack.find(needle) != std::string::npos;
-    return CodePage::upperUtf8(haystack).find(CodePage::upperUtf8(needle)) != std::string::npos;
+    const int set = translation.charSet();
+    std::string text = CodePage::toUtf8(catalog::defaultLiteral(row), set) + '\n'
+                     + CodePage::toUtf8(translation.text(row), set);
+    return ignoreCase ? CodePage::upperUtf8(text) : text;
 }
 
-} // namespace
-
-bool TranslationSearch::rowMatches(const CTranslation& translation, int row, const std::string& text, bool ignoreCase)
+SearchSettings TranslationSearch::settingsFor(SearchSettings settings)
 {
-    const std::string original = CodePage::toUtf8(catalog::defaultLiteral(row), translation.charSet());
-    if (contains(original, text, ignoreCase))
-        return true;
-    return contains(CodePage::toUtf8(translation.text(row), translation.charSet()), text, ignoreCase);
-}
-
-int TranslationSearch::find(const CTranslation& translation, int start, bool backward, const std::string& text,
-                            bool ignoreCase)
-{
-    const int step = backward ? -1 : 1;
-    for (int row = start; row >= 0 && row < CTranslation::kTextCount; row += step) {
-        if (rowMatches(translation, row, text, ignoreCase))
-            return row;
-    }
-    return -1;
+    settings.textUpper = CodePage::upperUtf8(settings.text);
+    return settings;
 }
 
 } // namespace rt

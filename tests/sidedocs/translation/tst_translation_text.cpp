@@ -12,6 +12,7 @@
 #include "sidedocs/translation/TranslationCsv.h"
 #include "sidedocs/translation/TranslationListing.h"
 #include "sidedocs/translation/TranslationSearch.h"
+#include "support/FakePlatform.h"
 
 namespace rt {
 namespace {
@@ -81,26 +82,42 @@ TEST(TranslationSearch, MatchesOriginalOrElseTranslationInBothDirections)
     struct Case {
         std::string text;
         bool ignoreCase;
-        int start;
-        bool backward;
+        SearchNotice notice;
+        SearchDirection direction;
         int found;
     };
+    constexpr auto kStart = SearchNotice::FindFromStart;
+    constexpr auto kNext = SearchNotice::FindNext;
+    constexpr auto kForward = SearchDirection::Forward;
+    constexpr auto kBackward = SearchDirection::Backward;
+    // One walk, so "Find Next" goes on from the match before it.
     const Case cases[] = {
-        {"Batch Complete", false, 0, false, 40},
-        {"batch complete", false, 0, false, -1},
-        {"batch complete", true, 0, false, 40},
-        {lowerCyrillic, false, 0, false, -1},
-        {lowerCyrillic, true, 0, false, 40},
-        {lowerCyrillic, true, 41, false, 900},
-        {lowerCyrillic, true, 901, false, -1},
-        {lowerCyrillic, true, 1622, true, 900},
-        {lowerCyrillic, true, 899, true, 40},
-        {"rackPilot.net", false, 1622, true, 0},
-        {"Comm Error Counts", false, 1622, false, 1622},
+        {"Batch Complete", false, kStart, kForward, 40},
+        {"batch complete", false, kStart, kForward, -1},
+        {"batch complete", true, kStart, kForward, 40},
+        {lowerCyrillic, false, kStart, kForward, -1},
+        {lowerCyrillic, true, kStart, kForward, 40},
+        {lowerCyrillic, true, kNext, kForward, 900},
+        {lowerCyrillic, true, kNext, kForward, -1},
+        {lowerCyrillic, true, kStart, kBackward, 900},
+        {lowerCyrillic, true, kNext, kBackward, 40},
+        {"rackPilot.net", false, kStart, kBackward, 0},
+        {"Counts\nCom", false, kStart, kForward, -1}, // no match across the two texts
     };
+    SearchWalk walk;
     for (const Case& c : cases) {
-        EXPECT_EQ(TranslationSearch::find(translation, c.start, c.backward, c.text, c.ignoreCase), c.found)
-            << c.text << " from " << c.start;
+        test::FakePlatform fake;
+        SearchSettings settings;
+        settings.setText(c.text);
+        settings.ignoreCase = c.ignoreCase;
+        settings.direction = c.direction;
+        const auto found = walk.run(
+            c.notice, TranslationSearch::settingsFor(settings), CTranslation::kTextCount,
+            [&](std::size_t row) { return TranslationSearch::rowText(translation, static_cast<int>(row), c.ignoreCase); },
+            std::nullopt, fake.prompt);
+        EXPECT_EQ(found ? static_cast<int>(*found) : -1, c.found) << c.text;
+        EXPECT_EQ(fake.prompt.texts(), c.found < 0 ? std::vector<std::string>{"Text Not Found"}
+                                                   : std::vector<std::string>{});
     }
 }
 

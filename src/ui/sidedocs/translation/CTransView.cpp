@@ -7,6 +7,7 @@
 #include "sidedocs/translation/CodePage.h"
 #include "sidedocs/translation/TranslationSearch.h"
 #include "ui/platform/QtText.h"
+#include "ui/sidedocs/CSearchDlg.h"
 #include "ui/sidedocs/translation/CEditTextDlg.h"
 #include "ui/sidedocs/translation/TranslationModel.h"
 
@@ -62,47 +63,51 @@ bool CTransView::editRow(int row)
     return true;
 }
 
-int CTransView::startRow(bool backward, FindStart start) const
+CSearchDlg* CTransView::showFind()
 {
-    const int last = CTranslation::kTextCount - 1;
-    const int step = backward ? -1 : 1;
-    switch (start) {
-    case FindStart::FromCursor:
-        // No selected row: the search starts at the end it runs from.
-        if (const int current = currentRowOrNone(); current >= 0)
-            return current;
-        break;
-    case FindStart::Next:
-        if (m_lastMatch >= 0)
-            return m_lastMatch + step;
-        break;
-    case FindStart::First:
-        break;
+    if (!m_search) {
+        m_search = new CSearchDlg(window());
+        connect(m_search, &CSearchDlg::notice, this, &CTransView::searchNotice);
     }
-    return backward ? last : 0;
+    m_search->show();
+    m_search->raise();
+    m_search->activateWindow();
+    return m_search;
 }
 
-bool CTransView::find(const QString& text, bool ignoreCase, bool backward, FindStart start)
+void CTransView::makeUpper()
 {
-    if (text == QLatin1String(TranslationSearch::kMakeUpper)) {
-        m_translation.fillWithCapitalOriginals();
-        m_translation.setModified(true);
-        m_model->refresh();
-        emit translationChanged();
-        return true;
+    m_translation.fillWithCapitalOriginals();
+    m_translation.setModified(true);
+    m_model->refresh();
+    emit translationChanged();
+}
+
+void CTransView::searchNotice(SearchNotice notice)
+{
+    if (notice == SearchNotice::Created || !m_search)
+        return;
+    const SearchSettings settings = TranslationSearch::settingsFor(m_search->settings());
+    if (settings.text == TranslationSearch::kMakeUpper) {
+        makeUpper();
+        return;
     }
-    const int row = TranslationSearch::find(m_translation, startRow(backward, start), backward, fromQt(text), ignoreCase);
-    if (row < 0) {
-        m_platform.prompt.message(TranslationSearch::kNotFound, {}, kMsgOk | kMsgIconInformation);
-        return false;
-    }
-    m_lastMatch = row;
+    const int current = currentRowOrNone();
+    const std::optional<std::size_t> selected =
+        current >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(current)) : std::nullopt;
+    const auto rowText = [this, ignoreCase = settings.ignoreCase](std::size_t row) {
+        return TranslationSearch::rowText(m_translation, static_cast<int>(row), ignoreCase);
+    };
+    const std::optional<std::size_t> found =
+        m_walk.run(notice, settings, CTranslation::kTextCount, rowText, selected, m_platform.prompt);
+    if (!found)
+        return;
+    const int row = static_cast<int>(*found);
     const QModelIndex index = m_model->index(row, TranslationModel::kOriginal);
     selectRow(row);
     setCurrentIndex(index);
     scrollTo(index);
     setFocus();
-    return true;
 }
 
 void CTransView::keyPressEvent(QKeyEvent* event)

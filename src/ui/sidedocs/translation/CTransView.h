@@ -4,7 +4,10 @@
 // edits the selected row; Find searches the rows as the search dialog asks.
 #include <QTableView>
 
+#include <QPointer>
+
 #include "platform/Platform.h"
+#include "ui/sidedocs/CSearchDlg.h"
 
 namespace rt {
 class CTranslation;
@@ -19,10 +22,6 @@ class CTransView : public QTableView {
 public:
     static constexpr int kColumnWidth = 280;
 
-    // Where a search starts: the first (or last) row, the selected row, or one
-    // row on from the last match.
-    enum class FindStart { First, FromCursor, Next };
-
     CTransView(CTranslation& translation, const Platform& platform, QWidget* parent = nullptr);
 
     TranslationModel* translationModel() const { return m_model; }
@@ -33,11 +32,15 @@ public:
 
     // "Edit Text" for the row; true when its text was changed.
     bool editRow(int row);
-    // Selects and shows the first matching row in the direction, or says "Text
-    // Not Found". The text "PLEASEMAKEUPPER" fills every translation with its
-    // capitalised original instead, as a change the user can save or discard.
-    bool find(const QString& text, bool ignoreCase, bool backward, FindStart start);
-    int lastMatch() const { return m_lastMatch; }
+    // "Search for Text", made on first use beside the list and shown again later.
+    CSearchDlg* showFind();
+    CSearchDlg* searchDialog() const { return m_search; }
+    // A notice of the search dialog: the first matching row in its direction is
+    // selected and shown, or "Text Not Found" is said. The text
+    // "PLEASEMAKEUPPER" fills every translation with its capitalised original
+    // instead, as a change the user can save or discard.
+    void searchNotice(SearchNotice notice);
+    std::optional<std::size_t> lastMatch() const { return m_walk.lastMatch(); }
 
 signals:
     // The document changed through the view.
@@ -48,12 +51,13 @@ protected:
 
 private:
     int currentRowOrNone() const;
-    int startRow(bool backward, FindStart start) const;
+    void makeUpper();
 
     CTranslation& m_translation;
     Platform m_platform;
     TranslationModel* m_model;
-    int m_lastMatch = -1;
+    QPointer<CSearchDlg> m_search;
+    SearchWalk m_walk;
 };
 
 } // namespace rt::ui

@@ -39,6 +39,8 @@ const FrameCommand<TranslationFrame> kCommands[] = {
      true},
     {TranslationFrame::kCmdPrintPreview, "Print Pre&view", "", [](TranslationFrame& f) { f.printPreview(); },
      kAlways, kFileMenu, false},
+    {TranslationFrame::kCmdFind, "&Find...", "Ctrl+F", [](TranslationFrame& f) { f.view()->showFind(); }, kAlways,
+     kEditMenu, false},
     {TranslationFrame::kCmdRead, "&Read all translation entries from rackPilot.net", "",
      [](TranslationFrame& f) { f.readFromController(); }, kAlways, kEditMenu, true},
     {TranslationFrame::kCmdDump, "&Dump translated text to rackPilot.net", "",

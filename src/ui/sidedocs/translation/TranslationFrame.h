@@ -31,7 +31,6 @@ public:
         kCmdRead = 32790,
         kCmdDump = 32791,
         kCmdOptions = 32792,
-        kCmdFindNext = 57637,
         kCmdSave = 57603,
         kCmdSaveAs = 57604,
         kCmdPrint = 57607,

@@ -2,7 +2,10 @@
 // character set's font, "Edit Text", "Translation Options", Find in both
 // directions and "PLEASEMAKEUPPER", opening an older file and printing.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/ControllerFonts.h"
 #include "ui/shell/RigTenderApp.h"
+#include "ui/sidedocs/CSearchDlg.h"
 #include "ui/sidedocs/translation/CEditTextDlg.h"
 #include "ui/sidedocs/translation/CTransOptionsDlg.h"
 #include "ui/sidedocs/translation/CTransView.h"
@@ -68,6 +72,9 @@ private slots:
     void printPreviewShowsThePages();
 
 private:
+    // Fills the search dialog and presses "&Find" (or "Find &Next").
+    void search(const QString& text, bool ignoreCase, bool backward, bool fromCursor, bool next);
+    int selectedRow() const;
     CTransView* view() const { return m_frame->view(); }
     TranslationModel* model() const { return view()->translationModel(); }
 
@@ -223,35 +230,66 @@ void TestTransView::optionsChangeNameCharacterSetAndFont()
     QCOMPARE(m_frame->translation().name(), std::string("Athens"));
 }
 
+void TestTransView::search(const QString& text, bool ignoreCase, bool backward, bool fromCursor, bool next)
+{
+    CSearchDlg* dialog = view()->showFind();
+    if (dialog->textBox()->currentText() != text)
+        dialog->textBox()->setEditText(text);
+    dialog->ignoreCaseBox()->setChecked(ignoreCase);
+    dialog->fromCursorBox()->setChecked(fromCursor);
+    (backward ? dialog->backwardButton() : dialog->forwardButton())->setChecked(true);
+    QPushButton* button = next ? dialog->findNextButton() : dialog->findButton();
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    // The dialog's notice arrives as a posted message.
+    QCoreApplication::processEvents();
+}
+
+int TestTransView::selectedRow() const
+{
+    const QModelIndexList rows = view()->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
 void TestTransView::findForwardAndBackward()
 {
-    auto selected = [this] { return view()->selectionModel()->selectedRows().value(0).row(); };
-    m_frame->translation().setText(700, "Batch Five");
-    QVERIFY(view()->find(QStringLiteral("Batch C"), false, false, CTransView::FindStart::First));
-    QCOMPARE(selected(), 40); // "Batch Complete"
-    QVERIFY(view()->find(QStringLiteral("batch f"), true, false, CTransView::FindStart::Next));
-    QCOMPARE(selected(), 700); // by its translation
-    QVERIFY(!view()->find(QStringLiteral("batch f"), true, false, CTransView::FindStart::Next));
-    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{"Text Not Found"});
-    QCOMPARE(view()->lastMatch(), 700);
+    m_frame->action(TranslationFrame::kCmdFind)->trigger();
+    CSearchDlg* dialog = view()->searchDialog();
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Search for Text"));
 
-    QVERIFY(view()->find(QStringLiteral("Batch C"), false, true, CTransView::FindStart::Next));
-    QCOMPARE(selected(), 40);
-    QVERIFY(view()->find(QStringLiteral("rackPilot"), false, true, CTransView::FindStart::First));
-    QVERIFY(selected() > 40);
-    const int lastRackPilot = selected();
+    m_frame->translation().setText(700, "Batch Five");
+    search(QStringLiteral("Batch C"), false, false, false, false);
+    QCOMPARE(selectedRow(), 40); // "Batch Complete"
+    search(QStringLiteral("batch f"), true, false, false, false);
+    QCOMPARE(selectedRow(), 24); // "Enter Batch Flow Rate"
+    search(QStringLiteral("batch f"), true, false, false, true);
+    QCOMPARE(selectedRow(), 700); // by its translation
+    search(QStringLiteral("batch f"), true, false, false, true);
+    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{"Text Not Found"});
+    QCOMPARE(view()->lastMatch(), std::optional<std::size_t>(700));
+
+    view()->selectRow(699);
+    search(QStringLiteral("Batch C"), false, true, true, false);
+    QCOMPARE(selectedRow(), 40);
     view()->selectRow(30);
-    QVERIFY(view()->find(QStringLiteral("rackPilot"), false, true, CTransView::FindStart::FromCursor));
-    QCOMPARE(selected(), 1);
-    QVERIFY(view()->find(QStringLiteral("rackPilot"), false, true, CTransView::FindStart::Next));
-    QCOMPARE(selected(), 0);
-    QVERIFY(lastRackPilot > 1);
+    search(QStringLiteral("rackPilot"), false, true, true, false);
+    QCOMPARE(selectedRow(), 1);
+    search(QStringLiteral("rackPilot"), false, true, true, true);
+    QCOMPARE(selectedRow(), 0);
     QVERIFY(!m_frame->translation().modified());
+
+    // A Cyrillic translation is found in either case.
+    m_frame->translation().setCharSet(2);
+    m_frame->translation().setText(1500, rt::test::kCyrillic1251);
+    view()->refresh();
+    search(QString::fromUtf8("\xD1\x81\xD1\x82\xD0\xB0\xD1\x80\xD1\x82"), true, false, false, false); // "старт"
+    QCOMPARE(selectedRow(), 1500);
 }
 
 void TestTransView::pleaseMakeUpperIsAChangeToSaveOrDiscard()
 {
-    QVERIFY(view()->find(QStringLiteral("PLEASEMAKEUPPER"), false, false, CTransView::FindStart::First));
+    search(QStringLiteral("PLEASEMAKEUPPER"), false, false, false, false);
     QCOMPARE(model()->index(0, 1).data().toString(), QStringLiteral("RACKPILOT.NET"));
     QCOMPARE(model()->index(1622, 1).data().toString(), QStringLiteral("COMM ERROR COUNTS"));
     for (int row = 0; row < 1623; ++row)
@@ -259,7 +297,7 @@ void TestTransView::pleaseMakeUpperIsAChangeToSaveOrDiscard()
     QVERIFY(m_frame->isWindowModified());
     QVERIFY(m_fake->prompt.shown.empty());
 
-    // Closing asks; "No" discards.
+    // Closing asks; "Cancel" keeps the window, "No" discards.
     const std::string title = m_frame->title();
     m_fake->prompt.answers.push_back(rt::Answer::Cancel);
     QVERIFY(!m_frame->close());
