@@ -30,6 +30,7 @@ const SideDocKind kKind{
     .sendComplete = "Translation transfer to rackPilot.net complete.",
     .sendErrorCaption = "Error sending translation",
     .create = makeTranslation,
+    .maxImageBytes = TranslationImage::kMaxImageBytes,
 };
 
 // Keeps the messages a file load shows, for callers that report one text: the

@@ -21,6 +21,8 @@ public:
     static constexpr std::size_t kNameBytes = 30;
     // Room the controller has for the texts with their zero bytes.
     static constexpr std::size_t kTextBufferBytes = 65000;
+    // The biggest image whose texts fit: name, character set, texts, end byte, CRC.
+    static constexpr std::size_t kMaxImageBytes = kNameBytes + 2 + kTextBufferBytes + 1 + 4;
 
     // What a received image holds.
     struct Contents {

@@ -96,6 +96,32 @@ TEST_F(TranslationTransferCli, ConvertMakesTheImageAndReadsItBack)
     EXPECT_FALSE(fs::exists(local.file("cut.lgm")));
 }
 
+TEST_F(TranslationTransferCli, AnImageWithTexts65000BytesLongIsTakenAndALongerOneRefused)
+{
+    // 1622 texts of 39 bytes and one of 119: with their zero bytes exactly 65,000 bytes.
+    CTranslation full;
+    for (int slot = 0; slot < 1622; ++slot)
+        full.setText(slot, std::string(39, 'f'));
+    full.setText(1622, std::string(119, 'l'));
+    const std::string image = imageText(full);
+    ASSERT_EQ(image.size(), 65037u);
+    test::writeText(local.file("full.CFG"), image);
+    const CliRun taken = runCli({"convert", local.file("full.CFG"), local.file("full.lgm"), "--kind", "translation"});
+    ASSERT_EQ(taken.exitCode, 0) << taken.err;
+    test::FakePlatform fake;
+    CTranslation read;
+    ASSERT_TRUE(LgmFile::open(local.file("full.lgm"), read, fake.prompt));
+    EXPECT_EQ(read.texts(), full.texts());
+
+    full.setText(1622, std::string(120, 'l'));
+    test::writeText(local.file("over.CFG"), imageText(full));
+    const CliRun refused = runCli({"convert", local.file("over.CFG"), local.file("over.lgm"), "--kind", "translation"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "Error processing returned translation... its texts exceed the controller's 65,000 bytes; "
+                           "nothing was kept\n");
+    EXPECT_FALSE(fs::exists(local.file("over.lgm")));
+}
+
 TEST_F(TranslationTransferCli, SendAsksTheControllersRevisionThenPutsTheImage)
 {
     start();
