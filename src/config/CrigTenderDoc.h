@@ -24,6 +24,8 @@ enum class TransferScope { SelectedFolder, All };
 // been told already).
 enum class TransferOutcome {
     Completed,     // every entry visited; "Transfer Complete!" shown
+    Incomplete,    // every entry visited, but some failed; the count was shown
+    LinkLost,      // the link went away midway; "not responding" was shown
     NotResponding, // the connection check failed; nothing moved
     Stopped,       // ended by a failed send or the user's Abort
     Cancelled,     // the user cancelled the progress window

@@ -348,6 +348,30 @@ TEST_F(MlFileTest, ATruncatedFileFailsAtEveryLengthAndChangesNothing)
     EXPECT_EQ(entry(doc, "SY", 112).known, 0);
 }
 
+TEST_F(MlFileTest, BytesAfterTheEndMarkerAreADamagedFileThatChangesNothing)
+{
+    CrigTenderDoc source(fake.platform());
+    set(source, "SY", 112, "GPM", 2);
+    const auto bytes = saved(source);
+
+    CrigTenderDoc doc(fake.platform());
+    set(doc, "SY", 113, "4", 1);
+    for (const std::vector<std::uint8_t>& surplus :
+         {std::vector<std::uint8_t>{0}, std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}, bytes}) {
+        fake.prompt.shown.clear();
+        std::vector<std::uint8_t> longer = bytes;
+        longer.insert(longer.end(), surplus.begin(), surplus.end());
+        ASSERT_FALSE(load(doc, longer)) << surplus.size();
+        ASSERT_EQ(fake.prompt.shown.size(), 1u);
+        EXPECT_EQ(fake.prompt.shown[0].text.rfind(kTruncatedPrefix, 0), 0u) << fake.prompt.shown[0].text;
+        EXPECT_EQ(fake.prompt.shown[0].text.substr(fake.prompt.shown[0].text.find(':')),
+                  ": the file goes on after its end marker.");
+        EXPECT_EQ(fake.prompt.shown[0].style, kMsgOk | kMsgIconError);
+    }
+    EXPECT_EQ(doc.EntryDisplayText(entry(doc, "SY", 113)), "4 M3");
+    EXPECT_EQ(entry(doc, "SY", 112).known, 0);
+}
+
 TEST_F(MlFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
 {
     CrigTenderDoc doc(fake.platform());

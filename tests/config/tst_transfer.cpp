@@ -271,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Transfer, DroppedController,
                          ::testing::Values(DroppedCase{"Abort", {Answer::Abort}, TransferOutcome::Stopped, 1, 1},
                                            DroppedCase{"RetryThenAbort", {Answer::Retry, Answer::Abort},
                                                        TransferOutcome::Stopped, 2, 1},
-                                           DroppedCase{"Ignore", kIgnoreAll, TransferOutcome::Completed, 1, 4}),
+                                           // The third time-out in a row counts the link as lost.
+                                           DroppedCase{"Ignore", kIgnoreAll, TransferOutcome::LinkLost, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Transfer, IgnoringATimedOutLevelAsksThroughTheLinksReport)
@@ -282,15 +283,61 @@ TEST(Transfer, IgnoringATimedOutLevelAsksThroughTheLinksReport)
     bench.fake.prompt.answers.assign(kIgnoreAll.begin(), kIgnoreAll.end());
     bench.document->setSelectedFolder(1);
 
-    EXPECT_EQ(bench.document->ReadCodes(TransferScope::SelectedFolder), TransferOutcome::Completed);
+    EXPECT_EQ(bench.document->ReadCodes(TransferScope::SelectedFolder), TransferOutcome::LinkLost);
 
-    // PV CF 102 was answered; its XV was not.
-    const auto texts = bench.fake.prompt.texts();
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[0], format("Error on serial device at port %d: - Timeout waiting for response", bench.sim.tcpPort()));
-    EXPECT_EQ(texts[1], "Timeout waiting for response");
+    // PV CF 102 was answered; its XV was not, nor anything after it.
+    EXPECT_EQ(bench.fake.prompt.texts(),
+              (std::vector<std::string>{
+                  format("Error on serial device at port %d: - Timeout waiting for response", bench.sim.tcpPort()),
+                  "Timeout waiting for response", "rackPilot.net not responding"}));
     EXPECT_EQ(bench.fake.prompt.shown[0].style & kMsgButtonsMask, kMsgAbortRetryIgnore);
+    EXPECT_EQ(bench.fake.prompt.shown[2].style & kMsgButtonsMask, kMsgOk);
+    EXPECT_EQ(countStarting(bench.wire(), "PV CF 10"), 3) << "no code after the lost link was asked for";
 }
+
+// Answers that do not echo the question are not values: with Ignore the code
+// stays unknown, and the read ends with the count instead of "Transfer Complete!".
+struct WrongAnswerCase {
+    const char* name;
+    std::vector<std::string> options;
+    bool levelAnswer;  // a level's failure is told through the link's own report
+    int known;
+};
+
+class WrongAnswer : public ::testing::TestWithParam<WrongAnswerCase> {};
+
+TEST_P(WrongAnswer, IsAProtocolErrorCountedAtTheEnd)
+{
+    const WrongAnswerCase& c = GetParam();
+    TransferBench bench(c.options, "value CF 102 7\nvalue CF 103 5\n");
+    ASSERT_TRUE(bench.started()) << bench.sim.error();
+    bench.fake.prompt.answers.assign(kIgnoreAll.begin(), kIgnoreAll.end());
+    CrigTenderDoc& doc = *bench.document;
+    doc.setSelectedFolder(1);
+
+    EXPECT_EQ(doc.ReadCodes(TransferScope::SelectedFolder), TransferOutcome::Incomplete);
+
+    EXPECT_EQ(bench.fake.prompt.texts(),
+              (std::vector<std::string>{
+                  c.levelAnswer ? format("Error on serial device at port %d: - Protocol error in response",
+                                         bench.sim.tcpPort())
+                                : std::string("Protocol error in response"),
+                  "1 of 4 program codes could not be read"}));
+    EXPECT_EQ(bench.fake.prompt.shown[0].style & kMsgButtonsMask, kMsgAbortRetryIgnore);
+    EXPECT_EQ(bench.fake.prompt.shown[1].style, kMsgOk | kMsgIconWarning);
+    EXPECT_EQ(doc.findEntry("CF", 102)->known, c.known);
+    EXPECT_EQ(doc.EntryValueText(*doc.findEntry("CF", 103)), "5");
+    EXPECT_EQ(bench.fake.progress.texts.back(), "1 of 4 program codes could not be read");
+    EXPECT_TRUE(bench.fake.progress.closeStateShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, WrongAnswer,
+    ::testing::Values(
+        WrongAnswerCase{"AnotherCodesValue", {"--answer", "PV CF 102=PV CF 103 5"}, false, 0},
+        WrongAnswerCase{"NoEchoAtAll", {"--answer", "PV CF 102=GP DB104AE8"}, false, 0},
+        WrongAnswerCase{"AnotherCodesLevel", {"--answer", "XV CF 102=XV CF 103 2"}, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Transfer, CancellingMidwayKeepsWhatWasRead)
 {

@@ -3,6 +3,7 @@
 // file the readers meet in real use. The ".ml" seeds come from rigtender-cli
 // (make-seeds.sh). Usage: fuzz_write_seeds FUZZ-FOLDER
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -275,7 +276,7 @@ rt::CReport seedReport()
     report.title = "Seed ticket";
     report.width = 132;
     const std::uint32_t keys[] = {0, keyWhere([](const auto& e) { return e.type == 4; }),
-                                  keyWhere([](const auto& e) { return e.instanceCount > 1 && e.type == 3; }),
+                                  keyWhere([](const auto& e) { return e.instanceCount > 1 && e.type == 8; }),
                                   keyWhere([](const auto& e) { return e.optionText != rt::catalog::kNoText; })};
     const int types[] = {rt::kItemUserText, rt::kItemDataDescription, rt::kItemDataValue, rt::kItemDataOption};
     for (int i = 0; i < 4; ++i) {
@@ -298,6 +299,10 @@ void reportSeeds()
     const rt::CReport report = seedReport();
     writeSeed("report_file", "four-items.RPM", rt::ReportFile::write(report));
     writeSeed("report_file", "new.RPM", rt::ReportFile::write(rt::CReport()));
+    if (rt::ReportImage::itemWithoutEntry(report)) {
+        std::fprintf(stderr, "the seed report names a key the catalogue lacks\n");
+        std::exit(1);
+    }
     rt::test::FakeProgress progress;
     writeSeed("report_image", "four-items.CFG", rt::ReportImage::write(report, progress).bytes);
     rt::CReport plain = report;

@@ -86,6 +86,8 @@ FtpTestServer::FtpTestServer(const std::filesystem::path& root, const Options& o
                                      std::to_string(options.bytesPerSecond)};
     if (options.anonymous)
         args.push_back("--anonymous");
+    if (options.cutAfter > 0)
+        args.insert(args.end(), {"--cut-after", std::to_string(options.cutAfter)});
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());

@@ -37,6 +37,7 @@ public:
         std::string password = "4711";
         int bytesPerSecond = 0; // 0: as fast as it goes
         bool anonymous = false; // also serves the root read-only to "anonymous", as a software server
+        int cutAfter = 0;       // closes both connections after sending this many bytes of a file; 0: never
     };
 
     explicit FtpTestServer(const std::filesystem::path& root);

@@ -76,6 +76,8 @@ std::string textOfPlain(const std::string& text)
 {
     std::string result = text;
     std::replace_if(result.begin(), result.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // A zero byte would end the text in every file the item goes to.
+    result.erase(std::find(result.begin(), result.end(), '\0'), result.end());
     return result;
 }
 

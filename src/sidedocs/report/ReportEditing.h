@@ -43,7 +43,8 @@ bool newItemCancelled(CReport& report, ReportItem& item);
 std::vector<std::uint8_t> encode(const ReportItem& item);
 // An item of the report's class from the private format; nothing when it is not one.
 std::unique_ptr<ReportItem> decode(const CReport& report, std::span<const std::uint8_t> bytes);
-// Plain text as an item's text: every carriage return and line feed a blank.
+// Plain text as an item's text: every carriage return and line feed a blank, and
+// nothing from a zero byte on.
 std::string textOfPlain(const std::string& text);
 
 // "&Paste": at the view origin, refused over an item there.

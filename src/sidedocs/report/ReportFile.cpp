@@ -35,15 +35,21 @@ void takeCatalogueText(ReportItem& item)
         item.text = catalog::optionText(*entry, 0);
 }
 
-bool readItems(ArchiveReader& reader, const CReport& report, CReport::Items& items)
+// False with the message when the list cannot be read.
+bool readItems(ArchiveReader& reader, const CReport& report, CReport::Items& items, std::string& message)
 {
+    message = kTruncated;
     std::uint32_t count = 0;
     if (!reader.readCount(count))
         return false;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string className;
-        if (!reader.readClassTag(className) || className != report.itemClassName())
+        if (!reader.readClassTag(className))
             return false;
+        if (className != report.itemClassName()) {
+            message = kUnexpectedFormat;
+            return false;
+        }
         std::unique_ptr<ReportItem> item = report.makeItem();
         if (!item->readBody(reader))
             return false;
@@ -88,10 +94,12 @@ bool read(std::span<const std::uint8_t> bytes, CReport& report, std::string& mes
     CReport::Items items;
     if (!reader.readI32(page.width) || !reader.readI32(page.linesPerPage) || !reader.readI32(page.pages) ||
         !reader.readI32(page.characterSet) || !reader.readI32(page.endWithFormFeed) ||
-        !reader.readFixedText(page.title, CReport::kMaxTitle + 1) || !readItems(reader, report, items)) {
+        !reader.readFixedText(page.title, CReport::kMaxTitle + 1)) {
         message = kTruncated;
         return false;
     }
+    if (!readItems(reader, report, items, message))
+        return false;
     report.width = page.width;
     report.linesPerPage = page.linesPerPage;
     report.pages = page.pages;

@@ -8,6 +8,7 @@
 #include "catalog/Catalogue.h"
 #include "util/Crc32.h"
 #include "util/ImageReader.h"
+#include "util/Format.h"
 #include "util/ImageWriter.h"
 
 namespace rt::ReportImage {
@@ -65,24 +66,32 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
+// A text as the string area holds it: up to a zero byte, which would end it there
+// and shift every later string onto the wrong item.
+std::string_view sentText(const ReportItem& item)
+{
+    const std::string_view text(item.text);
+    return text.substr(0, text.find('\0'));
+}
+
+bool needsEntry(const ReportItem& item)
+{
+    return item.type != kItemUserText;
+}
+
+// Every item that needs a catalogue entry has one (write() refuses the others).
 ImageWriter record(const ReportItem& item, std::uint32_t& textIndex)
 {
     ImageWriter w;
     item.writeRecordPosition(w);
-    const catalog::CodeDescriptor* entry = ItemSample::entryOf(item.dataRegister);
     w.writeFixedText(std::string_view(item.format).substr(0, kFormatBytes - 1), kFormatBytes);
-    if (!carriesText(item) && !entry) {
-        // Kind 0: every reader stops here.
-        w.writeFixedText({}, kRecord - w.size());
-        return w;
-    }
     std::uint32_t first = deviceKey(item.dataRegister);
     std::uint32_t second = referenceKey(item);
     std::uint32_t kind = kKindText;
     if (carriesText(item))
         first = textIndex++;
     else
-        kind = kindOf(item, *entry);
+        kind = kindOf(item, *ItemSample::entryOf(item.dataRegister));
     if (kind == kKindOffsetValue)
         std::swap(first, second);
     w.writeU32(kind);
@@ -124,7 +133,7 @@ std::size_t sizeOf(const std::vector<const ReportItem*>& items)
 {
     std::size_t size = kRecord + kRecord * items.size() + kRecord + 1;
     for (const ReportItem* item : items)
-        size += carriesText(*item) ? item->text.size() + 1 : 0;
+        size += carriesText(*item) ? sentText(*item).size() + 1 : 0;
     return size;
 }
 
@@ -209,8 +218,23 @@ std::size_t sizeBeforeCrc(const CReport& report)
     return sizeOf(sentItems(report, formFeed));
 }
 
+const ReportItem* itemWithoutEntry(const CReport& report)
+{
+    for (const std::unique_ptr<ReportItem>& item : report.items()) {
+        if (needsEntry(*item) && !ItemSample::entryOf(item->dataRegister))
+            return item.get();
+    }
+    return nullptr;
+}
+
 ImageResult write(const CReport& report, Progress& progress)
 {
+    // The controller reads such an item as the end of the list and would drop every
+    // item after it without a word.
+    if (const ReportItem* item = itemWithoutEntry(report))
+        return {ImageResult::Status::Refused, {},
+                format("The item at Line %d, Col %d has no data register: choose one before sending.",
+                       item->line + 1, item->column + 1)};
     ReportItem formFeed;
     const std::vector<const ReportItem*> items = sentItems(report, formFeed);
     progress.setRange(0, static_cast<int>(sizeOf(items)));
@@ -231,7 +255,7 @@ ImageResult write(const CReport& report, Progress& progress)
         if (!carriesText(*item))
             continue;
         ImageWriter text;
-        text.writeFixedText(item->text, item->text.size() + 1);
+        text.writeFixedText(sentText(*item), sentText(*item).size() + 1);
         if (!out.add(text))
             return cancelled;
     }

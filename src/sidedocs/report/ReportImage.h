@@ -11,6 +11,7 @@
 namespace rt {
 
 class CReport;
+class ReportItem;
 
 namespace ReportImage {
 
@@ -23,8 +24,11 @@ constexpr std::uint32_t kKindDescription = 0xFFF9;
 
 // The image size before its CRC: 50 + 50 per item + (length + 1) per text + 50 + 1.
 std::size_t sizeBeforeCrc(const CReport& report);
+// The first item of type 0, 1 or 3 whose data register names no catalogue entry.
+const ReportItem* itemWithoutEntry(const CReport& report);
 // The image of the report as it is sent (with the form-feed item when the flag asks
-// for it), stepping the progress by one per byte; Cancelled when the user cancels.
+// for it), stepping the progress by one per byte; Cancelled when the user cancels,
+// Refused when an item has no catalogue entry.
 ImageResult write(const CReport& report, Progress& progress);
 // Takes a received image into the report; the message when it is refused, and then
 // the report is unchanged.

@@ -1,10 +1,10 @@
 #include "ui/platform/PrintPages.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
+#include "ui/platform/FixedPitchFont.h"
 #include "ui/platform/QtText.h"
 
 namespace rt::ui {
@@ -12,9 +12,7 @@ namespace rt::ui {
 int PrintPages::paint(QPrinter& printer, const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut)
 {
     // Fixed pitch, so that columns of the listing line up.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(kPointSize);
-    return paint(printer, font, layOut);
+    return paint(printer, FixedPitchFont::font(kPointSize), layOut);
 }
 
 int PrintPages::paint(QPrinter& printer, const QFont& font,

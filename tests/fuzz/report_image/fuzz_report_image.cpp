@@ -1,6 +1,6 @@
 // The report image reader (a file received from the controller). A refused image
 // must leave the report as it was; a taken one must give a report whose own image
-// reads again.
+// reads again, unless an item names no catalogue entry, which refuses the image.
 #include <vector>
 
 #include "FuzzCheck.h"
@@ -21,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     rt::test::FakeProgress progress;
     const rt::ImageResult image = rt::ReportImage::write(report, progress);
+    if (rt::ReportImage::itemWithoutEntry(report)) {
+        rt::fuzz::check(image.status == rt::ImageResult::Status::Refused && !image.message.empty(),
+                        "an item without entry refuses the image");
+        return 0;
+    }
     rt::fuzz::check(image.status == rt::ImageResult::Status::Made, "a taken report makes an image");
     rt::fuzz::check(image.bytes.size() == rt::ReportImage::sizeBeforeCrc(report) + 4, "the image has its size");
     rt::CReport again;

@@ -120,6 +120,9 @@ TEST_F(ReportCliTest, AFailedConversionShowsItsMessageAndLeavesNoOutput)
     writeBytes(local.file("display.RPM"), display);
     std::string message;
     ASSERT_TRUE(CReport().save(local.file("empty.RPM"), message));
+    CReport unpicked = sampleReport();
+    unpicked.items()[1]->type = kItemDataValue; // its data register is still none
+    ASSERT_TRUE(unpicked.save(local.file("unpicked.RPM"), message));
     struct Case {
         std::string in;
         std::string out;
@@ -130,6 +133,7 @@ TEST_F(ReportCliTest, AFailedConversionShowsItsMessageAndLeavesNoOutput)
         {"display.RPM", "out.cfg", "Unexpected file format."},
         {"empty.RPM", "out.cfg", "No Entries Defined. Nothing to download."},
         {"missing.cfg", "out.RPM", "Unable to open temporary file"},
+        {"unpicked.RPM", "out.cfg", "The item at Line 4, Col 6 has no data register: choose one before sending."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

@@ -272,6 +272,10 @@ TEST(ReportFile, AnotherIdentifierOrACutFileIsRefusedAndChangesNothing)
     other[1] = 0x77;
     EXPECT_FALSE(ReportFile::read(other, target, message));
     EXPECT_EQ(message, "Unexpected file format.");
+    Bytes otherClass = file;
+    otherClass[165] = 'X'; // the first item's class name
+    EXPECT_FALSE(ReportFile::read(otherClass, target, message));
+    EXPECT_EQ(message, "Unexpected file format.");
     file.pop_back();
     EXPECT_FALSE(ReportFile::read(file, target, message));
     EXPECT_EQ(message, "The file ends before its last item.");
@@ -303,6 +307,19 @@ TEST(ReportImage, AReportOfTextsHasTheSizeOfItsFormula)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&image[strings])), "Loading rack 3");
     EXPECT_EQ(image[expected - 1], 0);
     EXPECT_EQ(u32At(image, expected), Crc32::of(std::span(image).first(expected)));
+}
+
+TEST(ReportImage, ATextStopsAtAZeroByteSoLaterStringsKeepTheirItems)
+{
+    CReport report;
+    report.endWithFormFeed = 0;
+    report.insertItem(userText(0, 0, std::string("ab\0cd", 5)));
+    report.insertItem(userText(1, 0, "next"));
+    const Bytes image = imageOf(report);
+    EXPECT_EQ(image.size(), 50u + 100 + 3 + 5 + 50 + 1 + 4);
+    CReport back;
+    EXPECT_EQ(ReportImage::read(image, back), "");
+    EXPECT_EQ(textsOf(back), (std::vector<std::string>{"ab", "next"}));
 }
 
 TEST(ReportImage, TheFormFeedItemEndsTheImageAndComesBackAsTheFlag)
@@ -429,20 +446,21 @@ TEST(ReportImage, KindCodesFollowTheItemAndItsGroup)
     EXPECT_EQ(back.items()[2]->format, "%s");
 }
 
-TEST(ReportImage, AnItemWithoutEntryIsWrittenAsAnEnd)
+TEST(ReportImage, AnItemWithoutEntryIsRefusedInsteadOfEndingTheList)
 {
+    // The controller would take its record (kind 0) for the end and drop the items after it.
     CReport report;
-    report.endWithFormFeed = 0;
-    auto item = dataItem(4, 5, kItemDataValue, kNoSuchKey);
-    item->format = "%8.2f";
-    report.insertItem(std::move(item));
-    const Bytes image = imageOf(report);
-    EXPECT_EQ(u16At(image, recordAt(0)), 5u);
-    EXPECT_EQ(u16At(image, recordAt(0) + 2), 6u);
-    EXPECT_EQ(u16At(image, recordAt(0) + 4), 3u);
-    EXPECT_STREQ(reinterpret_cast<const char*>(&image[recordAt(0) + 6]), "%8.2f");
-    for (std::size_t i = 30; i < 50; ++i)
-        EXPECT_EQ(image[recordAt(0) + i], 0) << i;
+    report.insertItem(userText(0, 0, "before"));
+    report.insertItem(dataItem(4, 5, kItemDataValue, kNoSuchKey));
+    report.insertItem(userText(9, 0, "after"));
+    FakeProgress progress;
+    const ImageResult result = ReportImage::write(report, progress);
+    EXPECT_EQ(result.status, ImageResult::Status::Refused);
+    EXPECT_EQ(result.message, "The item at Line 5, Col 6 has no data register: choose one before sending.");
+    EXPECT_TRUE(result.bytes.empty());
+    EXPECT_EQ(ReportImage::itemWithoutEntry(report), report.items()[1].get());
+    report.items()[1]->type = kItemUserText;
+    EXPECT_EQ(ReportImage::itemWithoutEntry(report), nullptr) << "a text needs no register";
 }
 
 TEST(ReportImage, AWrongCrcOrACutImageIsRefusedAndChangesNothing)

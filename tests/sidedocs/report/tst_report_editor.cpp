@@ -241,6 +241,7 @@ TEST(ReportEditing, PlainTextIsPastedWithBlanksForLineEnds)
     const PasteResult pasted = ReportEditing::pasteAtOrigin(report, {4, 0}, {std::nullopt, "A\r\nB"});
     ASSERT_NE(pasted.item, nullptr);
     EXPECT_EQ(pasted.item->text, "A  B");
+    EXPECT_EQ(ReportEditing::textOfPlain(std::string("C\nD\0E", 5)), "C D");
     EXPECT_EQ(pasted.item->type, kItemUserText);
     EXPECT_EQ(pasted.item->line, 4);
     EXPECT_TRUE(report.modified);

@@ -99,6 +99,19 @@ TEST_F(ReportTransferTest, DumpWithoutItemsSaysSoAndAsksNothing)
     EXPECT_TRUE(choices.empty());
 }
 
+TEST_F(ReportTransferTest, AnItemWithoutRegisterStopsTheDumpBeforeTheUpload)
+{
+    addLine(0, "Net");
+    addLine(1, "Gross");
+    report.items()[1]->type = kItemDataValue;
+    EXPECT_FALSE(transfer.send(loopback, answer(0)));
+    EXPECT_EQ(fake.prompt.texts(),
+              (Strings{"The item at Line 2, Col 1 has no data register: choose one before sending."}));
+    EXPECT_FALSE(fake.progress.open);
+    EXPECT_TRUE(fs::is_empty(temp.path())) << "no image is left behind";
+    EXPECT_EQ(server->connections(), 0);
+}
+
 TEST_F(ReportTransferTest, ReadFillsTheNewReportFromTheTransactionReport)
 {
     CReport source;

@@ -334,10 +334,15 @@ void TestConfigViews::draggedFolderHighlightsAndScrolls()
     std::unique_ptr<QMimeData> folder(model.mimeData({model.indexOfFolder(9)}));
     QCOMPARE(tree.dropTargetFolder(), -1);
 
-    const QPoint onPulseOutputs = tree.visualRect(model.indexOfFolder(1)).center();
+    const QRect pulseOutputs = tree.visualRect(model.indexOfFolder(1));
+    const QPoint onPulseOutputs = pulseOutputs.center();
+    const QImage plain = tree.viewport()->grab(pulseOutputs).toImage();
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragEnter, folder.get(), onPulseOutputs));
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), onPulseOutputs));
     QCOMPARE(tree.dropTargetFolder(), 1);
+    // The target is drawn as chosen while the drag is over it.
+    const QImage highlighted = tree.viewport()->grab(pulseOutputs).toImage();
+    QVERIFY(highlighted != plain);
     const QPoint onDigitalInputs = tree.visualRect(model.indexOfFolder(2)).center();
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), onDigitalInputs));
     QCOMPARE(tree.dropTargetFolder(), 2);
@@ -447,20 +452,22 @@ void TestConfigViews::rangeMessageKeepsDialogOpen()
     ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
     auto dialog = editor.makeDialog(entry(5, 131));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("rigTender Parameter Edit"));
-    bool stayedOpen = false;
+    int stayedOpen = 0;
     test::onModal([&](QWidget*) {
-        dialog->valueField()->setText(QStringLiteral("150"));
-        dialog->accept();
-        stayedOpen = dialog->isVisible();
-        dialog->valueField()->setText(QStringLiteral("abc"));
+        // Out of range, then not wholly a number: "abc" would be stored as 0, "12abc" as 12.
+        for (const char* refused : {"150", "abc", "12abc"}) {
+            dialog->valueField()->setText(QString::fromLatin1(refused));
+            dialog->accept();
+            stayedOpen += dialog->isVisible() ? 1 : 0;
+        }
+        dialog->valueField()->setText(QStringLiteral("42"));
         dialog->accept();
     });
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
-    QVERIFY(stayedOpen);
+    QCOMPARE(stayedOpen, 3);
     QCOMPARE(dialog->rangeLabel()->text(), QStringLiteral("(0 - 99)"));
-    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{"Please enter a number between 0 and 99."});
-    // A text that is no number reads as 0, which lies within the limits.
-    QCOMPARE(dialog->newValue(), std::string("abc"));
+    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>(3, "Please enter a number between 0 and 99."));
+    QCOMPARE(dialog->newValue(), std::string("42"));
 }
 
 void TestConfigViews::textLengthIsLimited()

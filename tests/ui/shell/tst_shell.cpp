@@ -201,8 +201,9 @@ void TestShell::newMenuComesFromTheRegistry()
             newMenu = action->menu();
     }
     QVERIFY(newMenu != nullptr);
-    // The stand-in first, then the standard types: configuration, equations, translation.
-    QCOMPARE(newMenu->actions().size(), 4);
+    // The stand-in first, then the standard types in their registration order.
+    QCOMPARE(newMenu->actions().size(), qsizetype(m_app->documentTypes().newMenuTypes().size()));
+    QVERIFY(newMenu->actions().size() >= 2);
     QCOMPARE(newMenu->actions().back()->text(), QStringLiteral("rackPilot.net &Translation File"));
     QAction* newConfig = newMenu->actions().front();
     QCOMPARE(newConfig->text(), QStringLiteral("&rackPilot.net Data File "));

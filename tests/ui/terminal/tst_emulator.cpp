@@ -330,6 +330,11 @@ void TestEmulator::titleArmListAndOneFramePerDocument()
     QCOMPARE(arms->item(0)->text(), QStringLiteral("Arm 1"));
     QVERIFY(!arms->isEnabled());
     QCOMPARE(m_terminal->view()->helpContext(), rt::kTerminalHelpContext);
+    // With no command in the entry, help is the terminal's page with its command list.
+    m_terminal->action(CEmulatorFrame::kCmdHelpTopics)->trigger();
+    QVERIFY(m_app->help().browser() != nullptr);
+    QCOMPARE(m_app->help().browser()->topic(), rt::kTerminalHelpContext);
+    QVERIFY(m_app->help().browser()->toPlainText().startsWith(QStringLiteral("Terminal Emulator\n")));
     QVERIFY(m_terminal->view()->transcriptBox()->isReadOnly());
     QCOMPARE(m_terminal->view()->transcriptBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(m_terminal->view()->transcriptBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
