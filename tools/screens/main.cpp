@@ -18,6 +18,7 @@
 #include "ReviewScreens.h"
 #include "ScreenRecorder.h"
 #include "SystemScreens.h"
+#include "TranslationScreens.h"
 #include "catalog/CodeDescriptor.h"
 #include "config/ConfigDocumentChoice.h"
 #include "config/CrigTenderDoc.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv)
     screens::recordSystemWindows(recorder, app, *frame);
     screens::recordEquationWindows(recorder, app);
     screens::recordReviewWindows(recorder, *frame);
+    screens::recordTranslationWindow(recorder, app);
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));

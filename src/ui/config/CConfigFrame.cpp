@@ -36,15 +36,7 @@ enum Rule : int { kAlways, kReading, kWriting };
 // Where a command goes.
 enum Place : int { kFileMenu, kControllerMenu, kOptionsMenu };
 
-struct CommandInfo {
-    int id;
-    const char* text;
-    const char* shortcut;
-    void (*run)(CConfigFrame&);
-    Rule rule;
-    Place place;
-    bool separatorBefore;
-};
+using CommandInfo = FrameCommand<CConfigFrame>;
 
 // Every command of the frame, in menu order.
 const CommandInfo kCommands[] = {
@@ -178,18 +170,10 @@ CConfigFrame::~CConfigFrame()
 
 void CConfigFrame::buildCommands()
 {
-    for (const CommandInfo& info : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(info.text), this);
-        action->setObjectName(QStringLiteral("command%1").arg(info.id));
-        action->setData(static_cast<int>(info.rule));
-        if (info.shortcut[0] != '\0')
-            action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
-        if (const char* help = helpTextOf(info.id))
+    m_commands.build(*this, kCommands);
+    for (const auto& [id, action] : m_commands.actions()) {
+        if (const char* help = helpTextOf(id))
             action->setStatusTip(QString::fromLatin1(help));
-        auto* run = info.run;
-        connect(action, &QAction::triggered, this, [this, run] { run(*this); });
-        addAction(action);
-        m_actions[info.id] = action;
     }
 }
 
@@ -207,31 +191,19 @@ void CConfigFrame::buildControllerMenu()
     menuBar()->insertMenu(before, controller);
     if (options != nullptr)
         options->addSeparator();
-    for (const CommandInfo& info : kCommands) {
-        QMenu* menu = info.place == kControllerMenu ? controller : info.place == kOptionsMenu ? options : nullptr;
-        if (menu == nullptr)
-            continue;
-        if (info.separatorBefore)
-            menu->addSeparator();
-        menu->addAction(m_actions.at(info.id));
-    }
+    m_commands.addTo(controller, kControllerMenu);
+    if (options != nullptr)
+        m_commands.addTo(options, kOptionsMenu);
 }
 
 void CConfigFrame::addDocumentFileCommands(QMenu* fileMenu)
 {
-    for (const CommandInfo& info : kCommands) {
-        if (info.place != kFileMenu)
-            continue;
-        if (info.separatorBefore)
-            fileMenu->addSeparator();
-        fileMenu->addAction(m_actions.at(info.id));
-    }
+    m_commands.addTo(fileMenu, kFileMenu);
 }
 
 QAction* CConfigFrame::action(int commandId) const
 {
-    const auto found = m_actions.find(commandId);
-    return found == m_actions.end() ? nullptr : found->second;
+    return m_commands.action(commandId);
 }
 
 bool CConfigFrame::enabledNow(int rule) const
@@ -259,7 +231,7 @@ QString CConfigFrame::linkDescription() const
 void CConfigFrame::refreshState()
 {
     setConnectionState(m_document->onlineState(), linkDescription());
-    for (const auto& [id, action] : m_actions)
+    for (const auto& [id, action] : m_commands.actions())
         action->setEnabled(enabledNow(action->data().toInt()));
     updateTitle();
 }

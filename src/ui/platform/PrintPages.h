@@ -6,6 +6,7 @@
 
 #include "config/PrintLayout.h"
 
+class QFont;
 class QPrinter;
 
 namespace rt::ui {
@@ -17,6 +18,9 @@ public:
     // `layOut` gets the number of lines a page holds. Returns the number of
     // pages painted, 0 when the printer could not be started.
     static int paint(QPrinter& printer, const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut);
+    // The same in a font of the caller's (a character set's own, for one).
+    static int paint(QPrinter& printer, const QFont& font,
+                     const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut);
 };
 
 } // namespace rt::ui
