@@ -67,8 +67,8 @@ protected:
 
     std::string remote() const { return (root.path() / "CONFIG" / "LANGUAGE.CFG").string(); }
 
-    test::ScratchFolder root;
-    test::ScratchFolder local;
+    test::TempFolder root;
+    test::TempFolder local;
     std::string lgm;
     std::unique_ptr<test::FtpTestServer> server;
     test::SimProcess sim;

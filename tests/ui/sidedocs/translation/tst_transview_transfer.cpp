@@ -64,7 +64,7 @@ private:
     TranslationFrame* newTranslationFrame();
 
     QTemporaryDir m_dir;
-    std::unique_ptr<rt::test::ScratchFolder> m_root;
+    std::unique_ptr<rt::test::TempFolder> m_root;
     std::unique_ptr<rt::test::FtpTestServer> m_server;
     std::unique_ptr<rt::test::SimProcess> m_sim;
     std::unique_ptr<QtPlatform> m_qt;
@@ -80,7 +80,7 @@ void TestTransViewTransfer::initTestCase()
 
 void TestTransViewTransfer::init()
 {
-    m_root = std::make_unique<rt::test::ScratchFolder>();
+    m_root = std::make_unique<rt::test::TempFolder>();
     fs::create_directory(m_root->path() / "CONFIG");
     m_server = std::make_unique<rt::test::FtpTestServer>(m_root->path(),
                                                          rt::test::FtpTestServer::Options{.password = kAccessCode});
