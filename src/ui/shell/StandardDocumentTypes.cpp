@@ -3,12 +3,14 @@
 #include "ui/config/ConfigDocumentType.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/sidedocs/equations/EquationDocumentType.h"
+#include "ui/sidedocs/report/ReportDocumentType.h"
 
 namespace rt::ui {
 
 void registerStandardDocumentTypes(RigTenderApp& app)
 {
     app.documentTypes().add(ConfigDocumentType::make(app));
+    app.documentTypes().add(ReportDocumentType::make(app));
     app.documentTypes().add(EquationDocumentType::make(app));
 }
 

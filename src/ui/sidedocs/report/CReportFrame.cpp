@@ -1,0 +1,223 @@
+#include "ui/sidedocs/report/CReportFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "ui/platform/QtText.h"
+#include "ui/shell/AppTitle.h"
+#include "ui/shell/RigTenderApp.h"
+#include "ui/sidedocs/report/CReportView.h"
+#include "util/Format.h"
+
+namespace rt::ui {
+namespace {
+
+// What a command needs to be enabled.
+enum Need : int { kNothing, kFocusedItem, kClipboard };
+enum Place : int { kFileMenu, kEditMenu, kOptionsMenu };
+
+struct CommandInfo {
+    int id;
+    const char* text;
+    const char* shortcut;
+    void (*run)(CReportFrame&);
+    Need need;
+    Place place;
+    bool separatorBefore;
+};
+
+GridCell firstCell()
+{
+    return GridCell{0, 0};
+}
+
+const CommandInfo kCommands[] = {
+    {CReportFrame::kCmdSave, "&Save", "Ctrl+S", [](CReportFrame& f) { f.save(); }, kNothing, kFileMenu, true},
+    {CReportFrame::kCmdSaveAs, "Save &As...", "", [](CReportFrame& f) { f.saveAs(); }, kNothing, kFileMenu, false},
+    {CReportFrame::kCmdInsertNew, "&Insert New Item...", "", [](CReportFrame& f) { f.view()->insertNew(firstCell()); },
+     kNothing, kEditMenu, false},
+    {CReportFrame::kCmdEditSelected, "&Edit Selected Item...", "", [](CReportFrame& f) { f.view()->editFocused(); },
+     kFocusedItem, kEditMenu, false},
+    {CReportFrame::kCmdCut, "Cu&t", "Ctrl+X", [](CReportFrame& f) { f.view()->cutFocused(); }, kFocusedItem,
+     kEditMenu, true},
+    {CReportFrame::kCmdCopy, "&Copy", "Ctrl+C", [](CReportFrame& f) { f.view()->copyFocused(); }, kFocusedItem,
+     kEditMenu, false},
+    {CReportFrame::kCmdPaste, "&Paste", "Ctrl+V", [](CReportFrame& f) { f.view()->paste(); }, kClipboard, kEditMenu,
+     false},
+};
+
+constexpr char kEditMenuTitle[] = "&Edit";
+constexpr char kOptionsMenuTitle[] = "&Options";
+constexpr char kSaveAsTitle[] = "Save As";
+constexpr char kAskToSave[] = "Save changes to %1?";
+constexpr char kUntitled[] = "Report%d";
+
+int g_newReportNumber = 0;
+
+} // namespace
+
+CReportFrame::CReportFrame(RigTenderApp& app, const Platform& platform, QWidget* parent)
+    : CDocFrame(app, parent), m_platform(platform), m_untitled(format(kUntitled, ++g_newReportNumber))
+{
+    setObjectName(QStringLiteral("CReportFrame"));
+    m_view = new CReportView(m_document, m_platform);
+    setCentralWidget(m_view);
+    connect(m_view, &CReportView::documentChanged, this, [this] { updateTitle(); });
+    connect(m_view, &CReportView::focusMoved, this, [this] { updateCommands(); });
+    connect(m_view, &CReportView::statusText, this, [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommands(); });
+    buildCommands();
+    buildMenus();
+    m_view->rebuild(true);
+    resize(720, 520);
+}
+
+void CReportFrame::buildCommands()
+{
+    for (const CommandInfo& info : kCommands) {
+        auto* action = new QAction(QString::fromLatin1(info.text), this);
+        action->setObjectName(QStringLiteral("command%1").arg(info.id));
+        action->setData(static_cast<int>(info.need));
+        if (info.shortcut[0] != '\0')
+            action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
+        auto* run = info.run;
+        connect(action, &QAction::triggered, this, [this, run] { run(*this); });
+        addAction(action);
+        m_actions[info.id] = action;
+    }
+}
+
+void CReportFrame::buildMenus()
+{
+    QMenu* options = nullptr;
+    for (QAction* entry : menuBar()->actions())
+        if (options == nullptr && entry->menu() != nullptr && entry->text() == QString::fromLatin1(kOptionsMenuTitle))
+            options = entry->menu();
+    auto* edit = new QMenu(QString::fromLatin1(kEditMenuTitle), this);
+    edit->setObjectName(QStringLiteral("editMenu"));
+    menuBar()->insertMenu(options != nullptr ? options->menuAction() : nullptr, edit);
+    QAction* firstOption = options != nullptr && !options->actions().isEmpty() ? options->actions().front() : nullptr;
+    for (const CommandInfo& info : kCommands) {
+        QMenu* menu = info.place == kEditMenu ? edit : info.place == kOptionsMenu ? options : nullptr;
+        if (menu == nullptr)
+            continue;
+        if (info.separatorBefore)
+            menu->addSeparator();
+        if (menu == options)
+            menu->insertAction(firstOption, m_actions.at(info.id));
+        else
+            menu->addAction(m_actions.at(info.id));
+    }
+}
+
+void CReportFrame::addDocumentFileCommands(QMenu* fileMenu)
+{
+    for (const CommandInfo& info : kCommands) {
+        if (info.place != kFileMenu)
+            continue;
+        if (info.separatorBefore)
+            fileMenu->addSeparator();
+        fileMenu->addAction(m_actions.at(info.id));
+    }
+}
+
+QAction* CReportFrame::action(int commandId) const
+{
+    const auto found = m_actions.find(commandId);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+std::string CReportFrame::title() const
+{
+    return m_path.empty() ? m_untitled : fromQt(QFileInfo(toQt(m_path)).fileName());
+}
+
+void CReportFrame::updateCommands()
+{
+    const bool focused = m_view->focusedItem() != nullptr;
+    const bool clipboard = CReportView::clipboardHasItem();
+    for (const auto& [id, action] : m_actions) {
+        const int need = action->data().toInt();
+        action->setEnabled(need == kNothing || (need == kFocusedItem && focused) || (need == kClipboard && clipboard));
+    }
+}
+
+void CReportFrame::updateTitle()
+{
+    setWindowTitle(toQt(title()) + QStringLiteral("[*] - ") + QString::fromLatin1(kAppTitle));
+    setWindowModified(m_document.modified);
+    updateCommands();
+}
+
+bool CReportFrame::loadFile(const QString& path)
+{
+    std::string message;
+    const std::string file = fromQt(path);
+    if (!m_document.load(file, message)) {
+        m_platform.prompt.message(message, kMsgOk | kMsgIconError);
+        return false;
+    }
+    m_document.modified = false;
+    m_path = file;
+    m_view->rebuild(true);
+    return true;
+}
+
+bool CReportFrame::saveTo(const std::string& path)
+{
+    std::string message;
+    if (!m_document.save(path, message)) {
+        m_platform.prompt.message(message, kMsgOk | kMsgIconError);
+        return false;
+    }
+    m_path = path;
+    m_document.modified = false;
+    app().recentFiles().add(path);
+    app().recentFiles().save(m_platform.profile);
+    updateTitle();
+    return true;
+}
+
+bool CReportFrame::save()
+{
+    return m_path.empty() ? saveAs() : saveTo(m_path);
+}
+
+bool CReportFrame::saveAs()
+{
+    FileDialogRequest request;
+    request.title = kSaveAsTitle;
+    request.defaultName = m_path.empty() ? m_untitled + kExtension : m_path;
+    request.filter = kFileFilter;
+    request.defaultExtension = kExtension;
+    const std::optional<std::string> path = m_platform.files.chooseSaveFile(request);
+    return path && saveTo(*path);
+}
+
+bool CReportFrame::askToSaveChanges()
+{
+    if (!m_document.modified)
+        return true;
+    const Answer answer =
+        m_platform.prompt.message(formatMessage(kAskToSave, {title()}), {}, kMsgYesNoCancel | kMsgIconWarning);
+    if (answer == Answer::Yes)
+        return save();
+    return answer == Answer::No;
+}
+
+void CReportFrame::closeEvent(QCloseEvent* event)
+{
+    if (!askToSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    CDocFrame::closeEvent(event);
+}
+
+} // namespace rt::ui

@@ -1,0 +1,69 @@
+#pragma once
+// The frame of one report definition: it owns the report, shows it in a
+// CReportView and carries the report's commands (file, edit, options).
+#include <map>
+#include <string>
+
+#include "platform/Platform.h"
+#include "sidedocs/report/CReport.h"
+#include "ui/shell/CDocFrame.h"
+
+class QAction;
+
+namespace rt::ui {
+
+class CReportView;
+
+class CReportFrame : public CDocFrame {
+    Q_OBJECT
+public:
+    enum Command : int {
+        kCmdInsertNew = 11870,
+        kCmdEditSelected = 11871,
+        kCmdRead = 11872,
+        kCmdDump = 11873,
+        kCmdOptions = 11874,
+        kCmdCut = 57635,
+        kCmdCopy = 57634,
+        kCmdPaste = 57637,
+        kCmdSave = 57603,
+        kCmdSaveAs = 57604,
+    };
+    static constexpr char kFileFilter[] =
+        "rackPilot.net Report Definition File (*.RPM)|*.RPM|All Files (*.*)|*.*||";
+    static constexpr char kExtension[] = ".RPM";
+
+    CReportFrame(RigTenderApp& app, const Platform& platform, QWidget* parent = nullptr);
+
+    CReport& document() { return m_document; }
+    CReportView* view() const { return m_view; }
+    QAction* action(int commandId) const;
+    const std::string& path() const { return m_path; }
+    std::string title() const;
+
+    // Reads a ".RPM" file into the report (its message shown when it cannot).
+    bool loadFile(const QString& path);
+    bool save();
+    bool saveAs();
+
+protected:
+    void addDocumentFileCommands(QMenu* fileMenu) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildCommands();
+    void buildMenus();
+    void updateCommands();
+    void updateTitle();
+    bool saveTo(const std::string& path);
+    bool askToSaveChanges();
+
+    Platform m_platform;
+    CReport m_document;
+    std::string m_path;
+    std::string m_untitled;
+    CReportView* m_view = nullptr;
+    std::map<int, QAction*> m_actions;
+};
+
+} // namespace rt::ui

@@ -1,0 +1,457 @@
+// The report editor on the offscreen platform: the document type, the grid and its
+// item controls, the item dialog's refusals, keys, clipboard and context menus.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "UiTestHelpers.h"
+#include "sidedocs/report/CReport.h"
+#include "sidedocs/report/ReportItem.h"
+#include "support/FakePlatform.h"
+#include "ui/platform/QtPlatform.h"
+#include "ui/shell/RigTenderApp.h"
+#include "ui/shell/StandardDocumentTypes.h"
+#include "ui/sidedocs/report/CReportFrame.h"
+#include "ui/sidedocs/report/CReportItemCtl.h"
+#include "ui/sidedocs/report/CReportItemDlg.h"
+#include "ui/sidedocs/report/CReportView.h"
+#include "ui/sidedocs/report/ReportDocumentType.h"
+
+using namespace rt;
+using namespace rt::ui;
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void documentTypeRegisteredBeforeEquations();
+    void itemsSitOnTheirCells();
+    void saveAndOpenRoundTrip();
+    void itemDialogRefusals();
+    void itemDialogMovesTheItem();
+    void insertNewCancelledOnAnOccupiedCell();
+    void keysRemoveCreateAndWalk();
+    void statusTextOfTheFocusedItem();
+    void copyCutAndPaste();
+    void pasteRefusedAtAnOccupiedOrigin();
+    void pastePlainText();
+    void cellMenu();
+    void itemMenu();
+
+private:
+    ReportItem& addText(int line, int column, const std::string& text);
+    CReportView* view() const { return m_frame->view(); }
+    CReportItemCtl* control(const ReportItem& item) const { return view()->controlOf(&item); }
+    void focus(const ReportItem& item);
+    // Runs the item dialog the action opens and gives it to `drive` while it is modal.
+    void withItemDialog(const std::function<void()>& open, const std::function<void(CReportItemDlg&)>& drive);
+    QMenu* rightClickCell(GridCell cell);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QtPlatform> m_qt;
+    std::unique_ptr<RigTenderApp> m_app;
+    std::unique_ptr<rt::test::FakePlatform> m_fake;
+    CReportFrame* m_frame = nullptr;
+};
+
+void TestReport::initTestCase()
+{
+    rt::ui::test::isolateSettings(m_dir);
+}
+
+void TestReport::init()
+{
+    m_qt = std::make_unique<QtPlatform>();
+    m_app = std::make_unique<RigTenderApp>(*m_qt);
+    m_fake = std::make_unique<rt::test::FakePlatform>();
+    m_frame = new CReportFrame(*m_app, m_fake->platform());
+    m_frame->show();
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QApplication::clipboard()->clear();
+}
+
+void TestReport::cleanup()
+{
+    m_frame->document().modified = false;
+    delete m_frame;
+    m_frame = nullptr;
+    m_app.reset();
+    m_qt.reset();
+    m_fake.reset();
+}
+
+ReportItem& TestReport::addText(int line, int column, const std::string& text)
+{
+    std::unique_ptr<ReportItem> item = m_frame->document().makeItem();
+    item->line = line;
+    item->column = column;
+    item->text = text;
+    ReportItem& placed = m_frame->document().insertItem(std::move(item));
+    view()->rebuild();
+    return placed;
+}
+
+void TestReport::focus(const ReportItem& item)
+{
+    control(item)->setFocus();
+    QCOMPARE(view()->focusedItem(), &item);
+}
+
+void TestReport::withItemDialog(const std::function<void()>& open, const std::function<void(CReportItemDlg&)>& drive)
+{
+    bool seen = false;
+    rt::ui::test::onModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CReportItemDlg*>(modal);
+        if (dialog == nullptr) {
+            modal->close();
+            return;
+        }
+        seen = true;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Report Item"));
+        drive(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    open();
+    QVERIFY(seen);
+    // The window system gives the frame back its activation once the dialog is gone.
+    m_frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+}
+
+QMenu* TestReport::rightClickCell(GridCell cell)
+{
+    const QPoint at = view()->pointOf(cell) + QPoint(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view()->viewport(), &event);
+    return view()->findChild<QMenu*>(QStringLiteral("cellMenu"));
+}
+
+void TestReport::documentTypeRegisteredBeforeEquations()
+{
+    RigTenderApp app(*m_qt);
+    registerStandardDocumentTypes(app);
+    std::vector<int> order;
+    for (const DocumentType& type : app.documentTypes().types())
+        order.push_back(type.resourceId);
+    const auto report = std::find(order.begin(), order.end(), ReportDocumentType::kResourceId);
+    const auto equations = std::find(order.begin(), order.end(), 8);
+    QVERIFY(report != order.end());
+    QVERIFY(report < equations);
+    const DocumentType* type = app.documentTypes().typeFor(QStringLiteral("/x/TICKET.rpm"));
+    QVERIFY(type != nullptr);
+    QCOMPARE(type->resourceId, 7);
+    QCOMPARE(type->field(DocumentType::DocName), QStringLiteral("Report"));
+    QCOMPARE(type->field(DocumentType::FilterName), QStringLiteral("rackPilot.net Report Definition File (*.RPM)"));
+    QCOMPARE(type->field(DocumentType::RegFileTypeId), QStringLiteral("rigTender.Document.2"));
+    QVERIFY(QString::fromStdString(app.documentTypes().openFilter()).contains(QStringLiteral("*.RPM")));
+    QMainWindow* made = type->createNew();
+    QVERIFY(qobject_cast<CReportFrame*>(made) != nullptr);
+    delete made;
+}
+
+void TestReport::itemsSitOnTheirCells()
+{
+    ReportItem& a = addText(0, 0, "TICKET");
+    ReportItem& b = addText(3, 10, "Gross");
+    const CellSize cell = view()->cell();
+    QVERIFY(cell.width > 2 && cell.height > 2);
+    QCOMPARE(control(a)->geometry(), QRect(0, 0, 6 * cell.width + 2, cell.height + 2));
+    QCOMPARE(control(b)->geometry(), QRect(10 * cell.width, 3 * cell.height, 5 * cell.width + 2, cell.height + 2));
+    QCOMPARE(view()->horizontalScrollBar()->maximum(),
+             std::max(0, 80 * cell.width - view()->viewport()->width()));
+    // Scrolling moves the controls with the grid.
+    view()->verticalScrollBar()->setValue(2 * cell.height);
+    QCOMPARE(control(b)->pos(), QPoint(10 * cell.width, cell.height));
+    QCOMPARE(view()->origin(), (GridCell{2, 0}));
+    QCOMPARE(view()->cellAt(QPoint(10 * cell.width + 1, cell.height + 1)), (GridCell{3, 10}));
+}
+
+void TestReport::saveAndOpenRoundTrip()
+{
+    addText(1, 2, "Net Volume");
+    m_frame->document().title = "Loading ticket";
+    const QString path = m_dir.filePath(QStringLiteral("TICKET.RPM"));
+    m_fake->files.answers.push_back(path.toStdString());
+    QVERIFY(m_frame->save());
+    QCOMPARE(m_fake->files.saveRequests.size(), std::size_t(1));
+    QCOMPARE(m_fake->files.saveRequests[0].defaultExtension, std::string(".RPM"));
+    QVERIFY(!m_frame->document().modified);
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("TICKET.RPM[*] - rigTender"));
+    QVERIFY(QFileInfo::exists(path));
+
+    CReportFrame opened(*m_app, m_fake->platform());
+    QVERIFY(opened.loadFile(path));
+    QCOMPARE(opened.document().items().size(), std::size_t(1));
+    const ReportItem& item = *opened.document().items().front();
+    QCOMPARE(item.text, std::string("Net Volume"));
+    QCOMPARE(item.line, 1);
+    QCOMPARE(item.column, 2);
+    QCOMPARE(opened.document().title, std::string("Loading ticket"));
+    QVERIFY(opened.view()->controlOf(&item) != nullptr);
+
+    // A file that is no report is refused with its message and opens nothing.
+    const QString wrong = m_dir.filePath(QStringLiteral("WRONG.RPM"));
+    QFile file(wrong);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(200, '\x11'));
+    file.close();
+    CReportFrame refused(*m_app, m_fake->platform());
+    QVERIFY(!refused.loadFile(wrong));
+    QCOMPARE(m_fake->prompt.texts().back(), std::string("Unexpected file format."));
+}
+
+void TestReport::itemDialogRefusals()
+{
+    ReportItem& a = addText(0, 0, "First");
+    addText(4, 6, "Second");
+    focus(a);
+    m_fake->prompt.shown.clear();
+    struct Case {
+        QString line;
+        QString column;
+        QString format;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"0", "1", "%s", "Please enter an integer between 1 and 60."},
+        {"1", "81", "%s", "Please enter an integer between 1 and 80."},
+        {"5", "7", "%s", "Already an item at that line/column -  choose another line or column"},
+        {"2", "2", "%s%s", "Invalid Format String - Invalid frame (percent char missing or duplicated)."},
+        {"2", "2", "%d", "Invalid Format String - Type specifier does not match item data type"},
+    };
+    withItemDialog([&] { QTest::keyClick(control(a), Qt::Key_Return); },
+                   [&](CReportItemDlg& dialog) {
+                       QCOMPARE(dialog.lineField()->text(), QStringLiteral("1"));
+                       QCOMPARE(dialog.valueField()->text(), QStringLiteral("First"));
+                       QVERIFY(!dialog.valueField()->isReadOnly());
+                       QVERIFY(!dialog.changeButton()->isEnabled());
+                       for (const Case& c : cases) {
+                           dialog.lineField()->setText(c.line);
+                           dialog.columnField()->setText(c.column);
+                           dialog.formatField()->setText(c.format);
+                           dialog.accept();
+                           QVERIFY(dialog.isVisible());
+                           QCOMPARE(m_fake->prompt.texts().back(), c.message);
+                       }
+                   });
+    QCOMPARE(m_fake->prompt.shown.size(), cases.size());
+    QCOMPARE(a.line, 0);
+    QCOMPARE(a.column, 0);
+    QVERIFY(!m_frame->document().modified);
+}
+
+void TestReport::itemDialogMovesTheItem()
+{
+    ReportItem& a = addText(0, 0, "First");
+    focus(a);
+    withItemDialog([&] { m_frame->action(CReportFrame::kCmdEditSelected)->trigger(); },
+                   [&](CReportItemDlg& dialog) {
+                       dialog.lineField()->setText(QStringLiteral("3"));
+                       dialog.columnField()->setText(QStringLiteral("12"));
+                       dialog.valueField()->setText(QStringLiteral("Meter 1"));
+                       dialog.accept();
+                       QVERIFY(!dialog.isVisible());
+                   });
+    QCOMPARE(m_fake->prompt.shown.size(), std::size_t(0));
+    QCOMPARE(a.line, 2);
+    QCOMPARE(a.column, 11);
+    QCOMPARE(a.text, std::string("Meter 1"));
+    QVERIFY(m_frame->document().modified);
+    QCOMPARE(control(a)->pos(), view()->pointOf(GridCell{2, 11}));
+    QCOMPARE(control(a)->width(), 7 * view()->cell().width + 2);
+    // The focus comes back to the item once the frame is active again.
+    QTRY_COMPARE(view()->focusedItem(), &a);
+    QVERIFY(m_frame->windowTitle().startsWith(QStringLiteral("Report")));
+    QVERIFY(m_frame->isWindowModified());
+}
+
+void TestReport::insertNewCancelledOnAnOccupiedCell()
+{
+    addText(0, 0, "Here");
+    withItemDialog([&] { m_frame->action(CReportFrame::kCmdInsertNew)->trigger(); },
+                   [&](CReportItemDlg& dialog) {
+                       QCOMPARE(dialog.valueField()->text(), QStringLiteral("New Item"));
+                       QCOMPARE(dialog.formatField()->text(), QStringLiteral("%s"));
+                       QCOMPARE(dialog.typeList()->currentText(), QStringLiteral("User-defined Text"));
+                   });
+    QCOMPARE(m_frame->document().items().size(), std::size_t(1));
+    QCOMPARE(view()->findChildren<CReportItemCtl*>().size(), 1);
+
+    // On a free cell a cancelled new item stays.
+    withItemDialog([&] { rightClickCell(GridCell{5, 5})->actions().at(0)->trigger(); }, [](CReportItemDlg&) {});
+    QCOMPARE(m_frame->document().items().size(), std::size_t(2));
+    const ReportItem* made = m_frame->document().findItemAt(5, 5);
+    QVERIFY(made != nullptr);
+    QCOMPARE(made->text, std::string("New Item"));
+    QCOMPARE(view()->findChildren<CReportItemCtl*>().size(), 2);
+}
+
+void TestReport::keysRemoveCreateAndWalk()
+{
+    ReportItem& a = addText(0, 0, "A");
+    ReportItem& b = addText(1, 0, "B");
+    ReportItem& c = addText(2, 4, "C");
+    focus(a);
+    QTest::keyClick(control(a), Qt::Key_Tab);
+    QCOMPARE(view()->focusedItem(), &b);
+    QTest::keyClick(control(b), Qt::Key_Tab);
+    QCOMPARE(view()->focusedItem(), &c);
+    QTest::keyClick(control(c), Qt::Key_Tab);
+    QCOMPARE(view()->focusedItem(), &a);
+
+    // Alt+"." removes the focused item; the next one takes the focus.
+    QTest::keyClick(control(a), Qt::Key_Period, Qt::AltModifier);
+    QCOMPARE(m_frame->document().items().size(), std::size_t(2));
+    QCOMPARE(m_frame->document().findItemAt(0, 0), nullptr);
+    QCOMPARE(view()->focusedItem(), &b);
+    QVERIFY(m_frame->document().modified);
+
+    // Alt+"-" makes a new item only when its dialog is confirmed.
+    withItemDialog([&] { QTest::keyClick(control(b), Qt::Key_Minus, Qt::AltModifier); }, [](CReportItemDlg&) {});
+    QCOMPARE(m_frame->document().items().size(), std::size_t(2));
+    withItemDialog([&] { QTest::keyClick(control(b), Qt::Key_Minus, Qt::AltModifier); },
+                   [](CReportItemDlg& dialog) { dialog.accept(); });
+    QCOMPARE(m_frame->document().items().size(), std::size_t(3));
+    ReportItem* made = m_frame->document().findItemAt(0, 0);
+    QVERIFY(made != nullptr);
+    QCOMPARE(made->text, std::string("New Item"));
+    QTRY_COMPARE(view()->focusedItem(), made);
+}
+
+void TestReport::statusTextOfTheFocusedItem()
+{
+    ReportItem& a = addText(6, 11, "Total");
+    focus(a);
+    QCOMPARE(m_frame->statusBar()->currentMessage(), QStringLiteral("Line: 007  Col: 012"));
+    QVERIFY(m_frame->action(CReportFrame::kCmdCut)->isEnabled());
+    QVERIFY(m_frame->action(CReportFrame::kCmdEditSelected)->isEnabled());
+    view()->setFocus();
+    QVERIFY(!m_frame->action(CReportFrame::kCmdCopy)->isEnabled() || view()->focusedItem() == nullptr);
+}
+
+void TestReport::copyCutAndPaste()
+{
+    ReportItem& a = addText(2, 3, "Density");
+    a.format = "%-10s";
+    focus(a);
+    QVERIFY(!m_frame->action(CReportFrame::kCmdPaste)->isEnabled());
+    m_frame->action(CReportFrame::kCmdCopy)->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasFormat(QStringLiteral("RigTenderReportEntry")));
+    QCOMPARE(data->text(), QStringLiteral("Density"));
+    QVERIFY(m_frame->action(CReportFrame::kCmdPaste)->isEnabled());
+    QVERIFY(!m_frame->document().modified);
+
+    m_frame->action(CReportFrame::kCmdCut)->trigger();
+    QVERIFY(m_frame->document().items().empty());
+    QVERIFY(view()->findChildren<CReportItemCtl*>().isEmpty());
+    QVERIFY(m_frame->document().modified);
+
+    // Paste puts it at the view's top-left cell with every field.
+    const CellSize cell = view()->cell();
+    view()->verticalScrollBar()->setValue(4 * cell.height);
+    view()->horizontalScrollBar()->setValue(0);
+    m_frame->action(CReportFrame::kCmdPaste)->trigger();
+    const ReportItem* pasted = m_frame->document().findItemAt(4, 0);
+    QVERIFY(pasted != nullptr);
+    QCOMPARE(pasted->text, std::string("Density"));
+    QCOMPARE(pasted->format, std::string("%-10s"));
+    QCOMPARE(view()->focusedItem(), pasted);
+    QCOMPARE(control(*pasted)->pos(), QPoint(0, 0));
+}
+
+void TestReport::pasteRefusedAtAnOccupiedOrigin()
+{
+    addText(0, 0, "Origin");
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("other"));
+    QApplication::clipboard()->setMimeData(data);
+    m_frame->action(CReportFrame::kCmdPaste)->trigger();
+    QCOMPARE(m_fake->prompt.texts(),
+             std::vector<std::string>{
+                 "Cannot paste over existing item- there is already an item at view origin (top-left)."});
+    QCOMPARE(m_frame->document().items().size(), std::size_t(1));
+    QVERIFY(!m_frame->document().modified);
+}
+
+void TestReport::pastePlainText()
+{
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("A\r\nB"));
+    QApplication::clipboard()->setMimeData(data);
+    m_frame->action(CReportFrame::kCmdPaste)->trigger();
+    const ReportItem* pasted = m_frame->document().findItemAt(0, 0);
+    QVERIFY(pasted != nullptr);
+    QCOMPARE(pasted->text, std::string("A  B"));
+    QCOMPARE(pasted->type, int(kItemUserText));
+}
+
+void TestReport::cellMenu()
+{
+    QMenu* menu = rightClickCell(GridCell{2, 4});
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(texts, (QStringList{QStringLiteral("&Insert New Here..."), QStringLiteral("&Paste Here"),
+                                 QStringLiteral("-"), QStringLiteral("{Line 3, Col 5}")}));
+    QVERIFY(!menu->actions().at(3)->isEnabled());
+    QVERIFY(!menu->actions().at(1)->isEnabled());
+    menu->close();
+    QTRY_VERIFY(view()->findChild<QMenu*>(QStringLiteral("cellMenu")) == nullptr);
+
+    // "&Paste Here" makes the item at the clicked cell.
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Here"));
+    QApplication::clipboard()->setMimeData(data);
+    menu = rightClickCell(GridCell{7, 9});
+    QVERIFY(menu->actions().at(1)->isEnabled());
+    menu->actions().at(1)->trigger();
+    menu->close();
+    const ReportItem* pasted = m_frame->document().findItemAt(7, 9);
+    QVERIFY(pasted != nullptr);
+    QCOMPARE(pasted->text, std::string("Here"));
+    QTRY_VERIFY(view()->findChild<QMenu*>(QStringLiteral("cellMenu")) == nullptr);
+
+    // Outside the grid nothing opens.
+    m_frame->document().width = 5;
+    m_frame->document().recomputeView();
+    view()->rebuild();
+    view()->resize(80 * view()->cell().width, view()->height());
+    QVERIFY(rightClickCell(GridCell{0, 6}) == nullptr);
+}
+
+void TestReport::itemMenu()
+{
+    ReportItem& a = addText(1, 1, "Item");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), control(a)->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(control(a), &event);
+    auto* menu = view()->findChild<QMenu*>(QStringLiteral("itemMenu"));
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{QStringLiteral("&Properties..."), QStringLiteral("Cu&t"), QStringLiteral("&Copy")}));
+    QCOMPARE(view()->focusedItem(), &a);
+    menu->actions().at(1)->trigger();
+    menu->close();
+    QVERIFY(m_frame->document().items().empty());
+    QCOMPARE(QApplication::clipboard()->mimeData()->text(), QStringLiteral("Item"));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
