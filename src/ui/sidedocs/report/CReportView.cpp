@@ -407,12 +407,24 @@ void CReportView::startDrag(ReportItem& item, QPoint hotSpot)
     if (control == nullptr || m_dragged)
         return;
     auto* drag = new QDrag(control);
-    drag->setMimeData(mimeOf(item));
     drag->setPixmap(control->grab());
     drag->setHotSpot(hotSpot);
-    m_dragged = m_report.removeItem(&item);
-    control->hide();
+    drag->setMimeData(beginDrag(item));
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    endDrag();
+}
+
+QMimeData* CReportView::beginDrag(ReportItem& item)
+{
+    QMimeData* offered = mimeOf(item);
+    m_dragged = m_report.removeItem(&item);
+    if (CReportItemCtl* control = controlOf(&item))
+        control->hide();
+    return offered;
+}
+
+void CReportView::endDrag()
+{
     // Dropped nowhere, outside the grid or on another window: the item comes back.
     if (m_dragged) {
         ReportItem* back = m_dragged.get();

@@ -69,6 +69,10 @@ public:
     void itemFocused(ReportItem& item);
     void itemMenu(ReportItem& item);
     void startDrag(ReportItem& item, QPoint hotSpot);
+    // The two ends of a drag: the item leaves the document (what it offers is
+    // returned), and comes back at its old place unless a drop on the grid took it.
+    QMimeData* beginDrag(ReportItem& item);
+    void endDrag();
 
     // The menus a right-click opens (shown at once, gone when closed).
     QMenu* openItemMenu(ReportItem& item);

@@ -49,6 +49,9 @@ private slots:
     void pastePlainText();
     void cellMenu();
     void itemMenu();
+    void dragMovesOrCopies();
+    void dropRefusedOutsideTheGrid();
+    void dropOfPlainText();
 
 private:
     ReportItem& addText(int line, int column, const std::string& text);
@@ -58,6 +61,8 @@ private:
     // Runs the item dialog the action opens and gives it to `drive` while it is modal.
     void withItemDialog(const std::function<void()>& open, const std::function<void(CReportItemDlg&)>& drive);
     QMenu* rightClickCell(GridCell cell);
+    // Drops the data on a cell of the grid (Ctrl held for a copy); whether it was taken.
+    bool dropOn(GridCell cell, QMimeData* data, bool copy);
 
     QTemporaryDir m_dir;
     std::unique_ptr<QtPlatform> m_qt;
@@ -451,6 +456,74 @@ void TestReport::itemMenu()
     menu->close();
     QVERIFY(m_frame->document().items().empty());
     QCOMPARE(QApplication::clipboard()->mimeData()->text(), QStringLiteral("Item"));
+}
+
+bool TestReport::dropOn(GridCell cell, QMimeData* data, bool copy)
+{
+    const QPoint at = view()->pointOf(cell) + QPoint(1, 1);
+    const Qt::KeyboardModifiers modifiers = copy ? Qt::ControlModifier : Qt::NoModifier;
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(view()->viewport(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(view()->viewport(), &drop);
+    return drop.isAccepted();
+}
+
+void TestReport::dragMovesOrCopies()
+{
+    ReportItem& a = addText(1, 1, "Gross");
+    a.format = "%-8s";
+    // A move: the same item at its new cell.
+    std::unique_ptr<QMimeData> data(view()->beginDrag(a));
+    QVERIFY(data->hasFormat(QStringLiteral("RigTenderReportEntry")));
+    QCOMPARE(data->text(), QStringLiteral("Gross"));
+    QVERIFY(m_frame->document().items().empty());
+    QVERIFY(dropOn(GridCell{5, 20}, data.get(), false));
+    QCOMPARE(m_frame->statusBar()->currentMessage(), QStringLiteral("Line: 006  Col: 021"));
+    view()->endDrag();
+    QCOMPARE(m_frame->document().items().size(), std::size_t(1));
+    QCOMPARE(m_frame->document().findItemAt(5, 20), &a);
+    QCOMPARE(control(a)->pos(), view()->pointOf(GridCell{5, 20}));
+    QVERIFY(control(a)->isVisible());
+    QVERIFY(m_frame->document().modified);
+
+    // A copy with Ctrl: the item stays and a twin appears at the drop cell.
+    data.reset(view()->beginDrag(a));
+    QVERIFY(dropOn(GridCell{7, 0}, data.get(), true));
+    view()->endDrag();
+    QCOMPARE(m_frame->document().items().size(), std::size_t(2));
+    QCOMPARE(m_frame->document().findItemAt(5, 20), &a);
+    const ReportItem* twin = m_frame->document().findItemAt(7, 0);
+    QVERIFY(twin != nullptr && twin != &a);
+    QCOMPARE(twin->text, std::string("Gross"));
+    QCOMPARE(twin->format, std::string("%-8s"));
+    QCOMPARE(view()->findChildren<CReportItemCtl*>().size(), 2);
+}
+
+void TestReport::dropRefusedOutsideTheGrid()
+{
+    m_frame->document().width = 10;
+    m_frame->document().recomputeView();
+    ReportItem& a = addText(2, 2, "Net");
+    view()->resize(40 * view()->cell().width, view()->height());
+    std::unique_ptr<QMimeData> data(view()->beginDrag(a));
+    QVERIFY(!dropOn(GridCell{2, 12}, data.get(), false));
+    view()->endDrag();
+    QCOMPARE(m_frame->document().items().size(), std::size_t(1));
+    QCOMPARE(m_frame->document().findItemAt(2, 2), &a);
+    QVERIFY(control(a)->isVisible());
+    QVERIFY(!m_frame->document().modified);
+}
+
+void TestReport::dropOfPlainText()
+{
+    QMimeData data;
+    data.setText(QStringLiteral("Seal\nNo."));
+    QVERIFY(dropOn(GridCell{3, 3}, &data, false));
+    const ReportItem* made = m_frame->document().findItemAt(3, 3);
+    QVERIFY(made != nullptr);
+    QCOMPARE(made->text, std::string("Seal No."));
+    QCOMPARE(made->type, int(kItemUserText));
 }
 
 QTEST_MAIN(TestReport)
