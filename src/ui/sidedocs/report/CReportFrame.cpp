@@ -50,6 +50,8 @@ const CommandInfo kCommands[] = {
      kEditMenu, false},
     {CReportFrame::kCmdPaste, "&Paste", "Ctrl+V", [](CReportFrame& f) { f.view()->paste(); }, kClipboard, kEditMenu,
      false},
+    {CReportFrame::kCmdOptions, "&Options for Report...", "", [](CReportFrame& f) { f.view()->showOptions(); },
+     kNothing, kOptionsMenu, false},
 };
 
 constexpr char kEditMenuTitle[] = "&Edit";

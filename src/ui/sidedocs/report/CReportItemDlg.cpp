@@ -13,6 +13,8 @@
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ReportItem.h"
 #include "ui/platform/QtText.h"
+#include "ui/sidedocs/report/CAdvancedItemDlg.h"
+#include "ui/sidedocs/report/CSelectDataItemDlg.h"
 
 namespace rt::ui {
 namespace {
@@ -73,12 +75,29 @@ CReportItemDlg::CReportItemDlg(CReport& report, ReportItem& item, Prompt& prompt
     layout->addLayout(form);
     layout->addWidget(buttons);
 
+    m_picker = [this](std::uint32_t current) { return pickRegister(current); };
+    m_advancedEditor = [this](ItemFields& fields) {
+        CAdvancedItemDlg dialog(fields, m_prompt, this);
+        dialog.setRegisterPicker(m_picker);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        fields = dialog.fields();
+        return true;
+    };
     showFields();
     connect(m_type, &QComboBox::activated, this, [this](int type) { typeChosen(type); });
     connect(m_change, &QPushButton::clicked, this, [this] { changeRegister(); });
     connect(m_advanced, &QPushButton::clicked, this, [this] { editAdvanced(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &CReportItemDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CReportItemDlg::reject);
+}
+
+std::optional<std::uint32_t> CReportItemDlg::pickRegister(std::uint32_t current)
+{
+    CSelectDataItemDlg dialog(current, m_prompt, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenKey();
 }
 
 void CReportItemDlg::showFields()

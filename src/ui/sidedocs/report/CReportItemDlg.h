@@ -55,6 +55,7 @@ private:
     void showFields();
     void typeChosen(int type);
     void changeRegister();
+    std::optional<std::uint32_t> pickRegister(std::uint32_t current);
     void editAdvanced();
 
     CReport& m_report;

@@ -16,6 +16,7 @@
 #include "ui/platform/QtText.h"
 #include "ui/sidedocs/report/CReportItemCtl.h"
 #include "ui/sidedocs/report/CReportItemDlg.h"
+#include "ui/sidedocs/report/CReportOptionsDlg.h"
 
 namespace rt::ui {
 namespace {
@@ -273,6 +274,24 @@ bool CReportView::clipboardHasItem()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     return data != nullptr && (data->hasFormat(privateFormat()) || data->hasText());
+}
+
+void CReportView::showOptions()
+{
+    CReportOptionsDlg dialog(m_report, this);
+    if (dialog.exec() == QDialog::Accepted)
+        applyOptions(dialog.fields());
+}
+
+void CReportView::applyOptions(const ReportOptionsFields& fields)
+{
+    ReportItem* focus = focusedItem();
+    if (ReportOptions::apply(m_report, fields)) {
+        rebuild(false);
+        return;
+    }
+    m_report.recomputeView();
+    changed(focus);
 }
 
 QMimeData* CReportView::mimeOf(const ReportItem& item)

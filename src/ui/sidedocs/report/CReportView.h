@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "sidedocs/report/ReportEditing.h"
 #include "sidedocs/report/ReportGrid.h"
+#include "sidedocs/report/ReportOptions.h"
 
 class QMenu;
 class QMimeData;
@@ -61,6 +62,9 @@ public:
     void paste();
     void pasteHere(GridCell cell);
     static bool clipboardHasItem();
+    // "Report Options"; a new character set changes the editor font.
+    void showOptions();
+    void applyOptions(const ReportOptionsFields& fields);
 
     // What the item controls ask of the view.
     virtual void paintItem(CReportItemCtl& control);

@@ -2,7 +2,11 @@
 // item controls, the item dialog's refusals, keys, clipboard and context menus.
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,7 +24,13 @@
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/shell/StandardDocumentTypes.h"
+#include "sidedocs/report/DataItemPicker.h"
+#include "sidedocs/report/ItemSample.h"
+#include "ui/sidedocs/CSearchDlg.h"
+#include "ui/sidedocs/report/CAdvancedItemDlg.h"
 #include "ui/sidedocs/report/CReportFrame.h"
+#include "ui/sidedocs/report/CReportOptionsDlg.h"
+#include "ui/sidedocs/report/CSelectDataItemDlg.h"
 #include "ui/sidedocs/report/CReportItemCtl.h"
 #include "ui/sidedocs/report/CReportItemDlg.h"
 #include "ui/sidedocs/report/CReportView.h"
@@ -52,6 +62,11 @@ private slots:
     void dragMovesOrCopies();
     void dropRefusedOutsideTheGrid();
     void dropOfPlainText();
+    void selectDataItem();
+    void selectDataItemSearch();
+    void optionEntryBecomesType3();
+    void advancedOptionsRefusals();
+    void reportOptions();
 
 private:
     ReportItem& addText(int line, int column, const std::string& text);
@@ -524,6 +539,195 @@ void TestReport::dropOfPlainText()
     QVERIFY(made != nullptr);
     QCOMPARE(made->text, std::string("Seal No."));
     QCOMPARE(made->type, int(kItemUserText));
+}
+
+namespace {
+
+// The first catalogue entry of the picker's tree that fits.
+const catalog::CodeDescriptor* pickerEntry(const std::function<bool(const catalog::CodeDescriptor&)>& fits)
+{
+    for (const PickerGroup& group : DataItemPicker::tree())
+        for (const PickerEntry& entry : group.entries)
+            if (fits(*entry.entry))
+                return entry.entry;
+    return nullptr;
+}
+
+} // namespace
+
+void TestReport::selectDataItem()
+{
+    const catalog::CodeDescriptor* array = pickerEntry([](const auto& e) { return e.instanceCount > 2; });
+    const catalog::CodeDescriptor* single = pickerEntry([](const auto& e) { return e.instanceCount == 1; });
+    QVERIFY(array != nullptr && single != nullptr);
+    const std::vector<PickerGroup> tree = DataItemPicker::tree();
+
+    // The current entry is preselected with its element.
+    const std::uint32_t current = DataItemPicker::pickedKey(*array, 2);
+    CSelectDataItemDlg dialog(current, m_fake->prompt);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Data Item"));
+    QVERIFY(dialog.selectedRow().has_value());
+    QCOMPARE(*dialog.selectedRow(), DataItemPicker::rowOfKey(tree, current));
+    QCOMPARE(dialog.offsetLabel()->text(), QStringLiteral("Offset: (1 - %1)").arg(array->instanceCount));
+    QCOMPARE(dialog.offsetField()->text(), QStringLiteral("2"));
+    QVERIFY(dialog.offsetField()->isEnabled());
+    dialog.offsetField()->setText(QStringLiteral("3"));
+    QCOMPARE(dialog.chosenKey(), std::optional<std::uint32_t>(DataItemPicker::pickedKey(*array, 3)));
+
+    // An entry of one element: its only element, not changeable.
+    dialog.selectRow(DataItemPicker::rowOfKey(tree, DataItemPicker::pickedKey(*single, 1)));
+    QCOMPARE(dialog.offsetLabel()->text(), QStringLiteral("Offset:"));
+    QCOMPARE(dialog.offsetField()->text(), QStringLiteral("1"));
+    QVERIFY(!dialog.offsetField()->isEnabled());
+
+    // A group is not a data item: OK waits.
+    dialog.show();
+    dialog.selectRow(0);
+    QCOMPARE(dialog.chosenKey(), std::nullopt);
+    dialog.accept();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.tree()->topLevelItem(0)->text(0), QString::fromStdString(tree.front().name));
+}
+
+void TestReport::selectDataItemSearch()
+{
+    const std::vector<PickerGroup> tree = DataItemPicker::tree();
+    const std::vector<std::string> rows = DataItemPicker::rowTexts(tree);
+    const PickerEntry& wanted = tree.back().entries.back();
+    CSelectDataItemDlg dialog(0, m_fake->prompt);
+    dialog.show();
+    QTest::mouseClick(dialog.searchButton(), Qt::LeftButton);
+    CSearchDlg* search = dialog.searchDialog();
+    QVERIFY(search != nullptr);
+    QTRY_VERIFY(search->isVisible());
+    QTest::keyClicks(search->textBox()->lineEdit(), QString::fromStdString(wanted.description));
+    QTest::mouseClick(search->findButton(), Qt::LeftButton);
+    QTRY_VERIFY(dialog.selectedRow().has_value());
+    QCOMPARE(rows[*dialog.selectedRow()], wanted.description);
+
+    search->textBox()->lineEdit()->clear();
+    QTest::keyClicks(search->textBox()->lineEdit(), QStringLiteral("no such data item text"));
+    QTest::mouseClick(search->findButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_fake->prompt.texts(), std::vector<std::string>{"Text Not Found"});
+}
+
+void TestReport::optionEntryBecomesType3()
+{
+    const catalog::CodeDescriptor* listed =
+        pickerEntry([](const auto& e) { return ItemSample::hasOptionTexts(e) && e.instanceCount <= 1; });
+    QVERIFY(listed != nullptr);
+    const std::uint32_t key = DataItemPicker::pickedKey(*listed, 1);
+    ReportItem& a = addText(0, 0, "Text");
+    focus(a);
+    withItemDialog([&] { QTest::keyClick(control(a), Qt::Key_Return); },
+                   [&](CReportItemDlg& dialog) {
+                       dialog.setRegisterPicker([key](std::uint32_t) { return std::optional<std::uint32_t>(key); });
+                       dialog.typeList()->setCurrentIndex(0);
+                       emit dialog.typeList()->activated(0);
+                       QVERIFY(dialog.valueField()->isReadOnly());
+                       QVERIFY(dialog.changeButton()->isEnabled());
+                       QCOMPARE(dialog.registerField()->text(), QStringLiteral("<none>"));
+                       QTest::mouseClick(dialog.changeButton(), Qt::LeftButton);
+                       QCOMPARE(dialog.registerField()->text(),
+                                QString::fromStdString(ReportItemEdit::registerText(key, 0)));
+                       dialog.accept();
+                   });
+    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{});
+    QCOMPARE(a.type, int(kItemDataOption));
+    QCOMPARE(a.format, std::string("%s"));
+    QCOMPARE(a.dataRegister, key);
+    QVERIFY(!a.text.empty());
+    QCOMPARE(control(a)->width(), int(a.text.size()) * view()->cell().width + 2);
+}
+
+void TestReport::advancedOptionsRefusals()
+{
+    ItemFields fields;
+    fields.type = kItemUserText;
+    CAdvancedItemDlg dialog(fields, m_fake->prompt);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Advanced Item Options"));
+    QCOMPARE(dialog.referenceField()->text(), QStringLiteral("<none>"));
+    QVERIFY(!dialog.offsetBox()->isEnabled());
+    QCOMPARE(dialog.restrictionList()->count(), kPrintConditionCount);
+    const std::vector<std::pair<int, std::string>> cases = {
+        {2, "Function selected requires a valid reference register "},
+        {1, "Function selected only valid for database data type items"},
+    };
+    for (const auto& [condition, message] : cases) {
+        dialog.restrictionList()->setCurrentIndex(condition);
+        dialog.accept();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(m_fake->prompt.texts().back(), message);
+    }
+    // A reference register of an integral type enables the offset box for an array item.
+    const catalog::CodeDescriptor* integral =
+        pickerEntry([](const auto& e) { return e.type != 0 && e.type != 4 && e.type != 5; });
+    QVERIFY(integral != nullptr);
+    dialog.setRegisterPicker(
+        [integral](std::uint32_t) { return std::optional<std::uint32_t>(DataItemPicker::pickedKey(*integral, 1)); });
+    QTest::mouseClick(dialog.changeButton(), Qt::LeftButton);
+    QVERIFY(dialog.offsetBox()->isEnabled());
+    dialog.offsetBox()->setChecked(true);
+    dialog.restrictionList()->setCurrentIndex(0);
+    dialog.accept();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(dialog.fields().offsetFlag);
+    QCOMPARE(dialog.fields().referenceRegister, DataItemPicker::pickedKey(*integral, 1));
+}
+
+void TestReport::reportOptions()
+{
+    ReportItem& a = addText(0, 0, "A");
+    CReportOptionsDlg dialog(m_frame->document());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Report Options"));
+    QVERIFY(dialog.sizeButton(ReportSize::Default)->isChecked());
+    QCOMPARE(dialog.sizeButton(ReportSize::Wide)->text(), QStringLiteral("Wide (132 columns x ~60 lines per page)"));
+    QVERIFY(!dialog.columnsField()->isEnabled());
+    dialog.sizeButton(ReportSize::Wide)->click();
+    QCOMPARE(dialog.columnsField()->text(), QStringLiteral("132"));
+    QCOMPARE(dialog.linesField()->text(), QStringLiteral("60"));
+    dialog.sizeButton(ReportSize::Custom)->click();
+    QVERIFY(dialog.columnsField()->isEnabled());
+    dialog.columnsField()->setText(QStringLiteral("40"));
+    dialog.linesField()->setText(QStringLiteral("0"));
+    dialog.pagesField()->setText(QStringLiteral("2"));
+    dialog.titleField()->setText(QStringLiteral("Prover"));
+    dialog.characterSetList()->setCurrentIndex(2);
+    QCOMPARE(dialog.characterSetList()->currentText(), QStringLiteral("Cyrillic (1251 - Russian Windows)"));
+
+    // Lines of 0 leave the size as it was; pages, title and character set are taken.
+    view()->applyOptions(dialog.fields());
+    CReport& report = m_frame->document();
+    QCOMPARE(report.width, 80);
+    QCOMPARE(report.linesPerPage, 60);
+    QCOMPARE(report.pages, 2);
+    QCOMPARE(report.viewLines(), 120);
+    QCOMPARE(report.title, std::string("Prover"));
+    QCOMPARE(report.characterSet, 2);
+    QCOMPARE(view()->editorFont().family(), QStringLiteral("KRV 1251 Bold (Cyrillic)"));
+    QVERIFY(report.modified);
+    QVERIFY(control(a) != nullptr);
+    QCOMPARE(view()->verticalScrollBar()->maximum(),
+             std::max(0, 120 * view()->cell().height - view()->viewport()->height()));
+
+    // Through the menu command.
+    bool seen = false;
+    rt::ui::test::onModal([&](QWidget* modal) {
+        auto* options = qobject_cast<CReportOptionsDlg*>(modal);
+        seen = options != nullptr;
+        if (options == nullptr) {
+            modal->close();
+            return;
+        }
+        options->sizeButton(ReportSize::Wide)->click();
+        options->accept();
+    });
+    m_frame->action(CReportFrame::kCmdOptions)->trigger();
+    QVERIFY(seen);
+    QCOMPARE(report.width, 132);
+    QCOMPARE(view()->horizontalScrollBar()->maximum(),
+             std::max(0, 132 * view()->cell().width - view()->viewport()->width()));
 }
 
 QTEST_MAIN(TestReport)
