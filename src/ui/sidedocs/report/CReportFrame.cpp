@@ -7,11 +7,15 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 
+#include "config/CrigTenderDoc.h"
+#include "sidedocs/common/ControllerLinkOf.h"
 #include "ui/platform/QtText.h"
 #include "ui/shell/AppTitle.h"
 #include "ui/shell/RigTenderApp.h"
+#include "ui/sidedocs/CSelectTargetDlg.h"
 #include "ui/sidedocs/report/CReportView.h"
 #include "util/Format.h"
 
@@ -50,6 +54,10 @@ const CommandInfo kCommands[] = {
      kEditMenu, false},
     {CReportFrame::kCmdPaste, "&Paste", "Ctrl+V", [](CReportFrame& f) { f.view()->paste(); }, kClipboard, kEditMenu,
      false},
+    {CReportFrame::kCmdRead, "&Read Report from rackPilot.net", "", [](CReportFrame& f) { f.readReport(); },
+     kNothing, kEditMenu, true},
+    {CReportFrame::kCmdDump, "&Dump Report to rackPilot.net", "", [](CReportFrame& f) { f.dumpReport(); }, kNothing,
+     kEditMenu, false},
     {CReportFrame::kCmdOptions, "&Options for Report...", "", [](CReportFrame& f) { f.view()->showOptions(); },
      kNothing, kOptionsMenu, false},
 };
@@ -59,6 +67,8 @@ constexpr char kOptionsMenuTitle[] = "&Options";
 constexpr char kSaveAsTitle[] = "Save As";
 constexpr char kAskToSave[] = "Save changes to %1?";
 constexpr char kUntitled[] = "Report%d";
+constexpr char kTargetCaption[] = "Select Report Type";
+constexpr char kTargetLabel[] = "Report Destination Options:";
 
 int g_newReportNumber = 0;
 
@@ -74,6 +84,11 @@ CReportFrame::CReportFrame(RigTenderApp& app, const Platform& platform, QWidget*
     connect(m_view, &CReportView::focusMoved, this, [this] { updateCommands(); });
     connect(m_view, &CReportView::statusText, this, [this](const QString& text) { statusBar()->showMessage(text); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommands(); });
+    m_transfer = std::make_unique<SideDocTransfer>(m_platform, m_document);
+    m_linkSource = [this] {
+        CrigTenderDoc* chosen = this->app().chooseConfigDocument();
+        return controllerLinkOf(chosen != nullptr ? &chosen->connection() : nullptr);
+    };
     buildCommands();
     buildMenus();
     m_view->rebuild(true);
@@ -200,6 +215,55 @@ bool CReportFrame::saveAs()
     request.defaultExtension = kExtension;
     const std::optional<std::string> path = m_platform.files.chooseSaveFile(request);
     return path && saveTo(*path);
+}
+
+SideDocTransfer::TargetChooser CReportFrame::targetChooser()
+{
+    return [this](std::span<const SideDocTarget> targets) {
+        return CSelectTargetDlg::choose(kTargetCaption, kTargetLabel, targets, this);
+    };
+}
+
+void CReportFrame::dumpReport()
+{
+    if (m_transferSetup)
+        m_transferSetup(*m_transfer);
+    m_transfer->send(m_linkSource, targetChooser());
+}
+
+CReportFrame* CReportFrame::readReport()
+{
+    auto* target = new CReportFrame(app(), m_platform);
+    target->m_linkSource = m_linkSource;
+    target->m_transferSetup = m_transferSetup;
+    app().addFrame(target);
+    QPointer<CReportFrame> alive(target);
+    target->startRead();
+    return alive && alive->isVisible() ? alive.data() : nullptr;
+}
+
+void CReportFrame::startRead()
+{
+    if (m_transferSetup)
+        m_transferSetup(*m_transfer);
+    m_transfer->onReadFinished = [this](bool converted) { readFinished(converted); };
+    if (!m_transfer->read(m_linkSource, targetChooser()))
+        readFinished(false);
+}
+
+void CReportFrame::readFinished(bool converted)
+{
+    if (!converted) {
+        // The new document never held anything: it goes without asking.
+        m_document.modified = false;
+        close();
+        return;
+    }
+    m_document.modified = true;
+    m_view->rebuild(true);
+    updateTitle();
+    activateWindow();
+    raise();
 }
 
 bool CReportFrame::askToSaveChanges()

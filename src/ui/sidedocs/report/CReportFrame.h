@@ -1,10 +1,13 @@
 #pragma once
 // The frame of one report definition: it owns the report, shows it in a
 // CReportView and carries the report's commands (file, edit, options).
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Platform.h"
+#include "sidedocs/common/SideDocTransfer.h"
 #include "sidedocs/report/CReport.h"
 #include "ui/shell/CDocFrame.h"
 
@@ -46,6 +49,19 @@ public:
     bool save();
     bool saveAs();
 
+    // "&Dump Report to rackPilot.net": sends this report.
+    void dumpReport();
+    // "&Read Report from rackPilot.net": a new report frame reads into its document;
+    // that frame, or none when it closed at once.
+    CReportFrame* readReport();
+    SideDocTransfer& transfer() { return *m_transfer; }
+    // Where a transfer's link comes from (the chosen configuration document unless
+    // replaced), and what is done to each transfer before it starts; a frame made
+    // for a read takes both from the frame that made it.
+    void setLinkSource(SideDocTransfer::LinkSource source) { m_linkSource = std::move(source); }
+    using TransferSetup = std::function<void(SideDocTransfer&)>;
+    void setTransferSetup(TransferSetup setup) { m_transferSetup = std::move(setup); }
+
 protected:
     void addDocumentFileCommands(QMenu* fileMenu) override;
     void closeEvent(QCloseEvent* event) override;
@@ -57,6 +73,9 @@ private:
     void updateTitle();
     bool saveTo(const std::string& path);
     bool askToSaveChanges();
+    void startRead();
+    void readFinished(bool converted);
+    SideDocTransfer::TargetChooser targetChooser();
 
     Platform m_platform;
     CReport m_document;
@@ -64,6 +83,9 @@ private:
     std::string m_untitled;
     CReportView* m_view = nullptr;
     std::map<int, QAction*> m_actions;
+    std::unique_ptr<SideDocTransfer> m_transfer;
+    SideDocTransfer::LinkSource m_linkSource;
+    TransferSetup m_transferSetup;
 };
 
 } // namespace rt::ui

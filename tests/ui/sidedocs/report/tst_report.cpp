@@ -2,6 +2,7 @@
 // item controls, the item dialog's refusals, keys, clipboard and context menus.
 #include <QApplication>
 #include <QClipboard>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,12 +22,15 @@
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ReportItem.h"
 #include "support/FakePlatform.h"
+#include "transfer/TransferTestSupport.h"
+#include "ui/platform/QtPoster.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/shell/StandardDocumentTypes.h"
 #include "sidedocs/report/DataItemPicker.h"
 #include "sidedocs/report/ItemSample.h"
 #include "ui/sidedocs/CSearchDlg.h"
+#include "ui/sidedocs/CSelectTargetDlg.h"
 #include "ui/sidedocs/report/CAdvancedItemDlg.h"
 #include "ui/sidedocs/report/CReportFrame.h"
 #include "ui/sidedocs/report/CReportOptionsDlg.h"
@@ -67,6 +71,9 @@ private slots:
     void optionEntryBecomesType3();
     void advancedOptionsRefusals();
     void reportOptions();
+    void dumpAndReadOverFtp();
+    void readFailureClosesTheNewReport();
+    void dumpRefusals();
 
 private:
     ReportItem& addText(int line, int column, const std::string& text);
@@ -76,6 +83,10 @@ private:
     // Runs the item dialog the action opens and gives it to `drive` while it is modal.
     void withItemDialog(const std::function<void()>& open, const std::function<void(CReportItemDlg&)>& drive);
     QMenu* rightClickCell(GridCell cell);
+    // A report frame whose transfers go to a loopback FTP server, notices through Qt.
+    struct FtpBench;
+    // Answers "Select Report Type" with the given choice (nothing: Cancel) once it shows.
+    static void answerTargetChoice(std::optional<int> choice, QStringList* seen);
     // Drops the data on a cell of the grid (Ctrl held for a copy); whether it was taken.
     bool dropOn(GridCell cell, QMimeData* data, bool copy);
 
@@ -728,6 +739,149 @@ void TestReport::reportOptions()
     QCOMPARE(report.width, 132);
     QCOMPARE(view()->horizontalScrollBar()->maximum(),
              std::max(0, 132 * view()->cell().width - view()->viewport()->width()));
+}
+
+constexpr std::uint32_t kLoopback = 0x7F000001;
+constexpr char kAccessCode[] = "4711";
+
+struct TestReport::FtpBench {
+    explicit FtpBench(RigTenderApp& app, rt::test::FakePlatform& fake)
+        : server(root.path(), rt::test::FtpTestServer::Options{.password = kAccessCode}),
+          platform{fake.prompt, fake.progress, fake.files, fake.profile, fake.shell,
+                   fake.status, fake.clock,    fake.pump,  poster}
+    {
+        std::filesystem::create_directory(root.path() / "CONFIG");
+        frame = new CReportFrame(app, platform);
+        frame->setLinkSource([] { return std::optional<ControllerLink>(ControllerLink{true, kLoopback}); });
+        frame->setTransferSetup([this](SideDocTransfer& transfer) {
+            transfer.starter().jobDefaults().port = server.port();
+            transfer.starter().jobDefaults().retryDelay = 1;
+            transfer.starter().setTemporaryFolder(temp.path().string());
+            transfer.setPrivateBase(privateBase.path().string());
+        });
+        frame->show();
+    }
+    ~FtpBench()
+    {
+        frame->document().modified = false;
+        delete frame;
+    }
+
+    rt::test::ScratchFolder root;
+    rt::test::ScratchFolder temp;
+    rt::test::ScratchFolder privateBase;
+    rt::test::FtpTestServer server;
+    QtPoster poster;
+    Platform platform;
+    CReportFrame* frame = nullptr;
+};
+
+void TestReport::answerTargetChoice(std::optional<int> choice, QStringList* seen)
+{
+    rt::ui::test::onModal([choice, seen](QWidget* modal) {
+        auto* dialog = qobject_cast<CSelectTargetDlg*>(modal);
+        if (dialog == nullptr) {
+            modal->close();
+            return;
+        }
+        if (seen != nullptr) {
+            *seen << dialog->windowTitle();
+            for (QAbstractButton* button : dialog->choices()->buttons())
+                *seen << button->text();
+        }
+        if (!choice) {
+            dialog->reject();
+            return;
+        }
+        dialog->choices()->button(*choice)->setChecked(true);
+        dialog->accept();
+    });
+}
+
+void TestReport::dumpAndReadOverFtp()
+{
+    FtpBench bench(*m_app, *m_fake);
+    QVERIFY(bench.server.isRunning());
+    CReport& report = bench.frame->document();
+    for (const auto& [line, column, text] : std::vector<std::tuple<int, int, std::string>>{
+             {0, 0, "BILL OF LADING"}, {2, 4, "Net"}, {2, 30, "Seal"}}) {
+        std::unique_ptr<ReportItem> item = report.makeItem();
+        item->line = line;
+        item->column = column;
+        item->text = text;
+        report.insertItem(std::move(item));
+    }
+    report.endWithFormFeed = 0;
+    bench.frame->view()->rebuild();
+
+    QStringList choice;
+    m_fake->prompt.accessCodes.push_back(kAccessCode);
+    answerTargetChoice(1, &choice);
+    bench.frame->action(CReportFrame::kCmdDump)->trigger();
+    QCOMPARE(choice, (QStringList{
+                         QStringLiteral("Select Report Type"),
+                         QStringLiteral("Transaction Report - printed at the end of a transaction (or a reprint is requested)"),
+                         QStringLiteral("Prove Report (used only when proving - includes old/new meter factors)")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fake->prompt.shown.empty(), 60000);
+    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{"Report transfer to rackPilot.net complete."});
+    const std::filesystem::path sent = bench.root.path() / "CONFIG" / "PROVERPT.CFG";
+    QVERIFY(std::filesystem::exists(sent));
+    // Header, three records, the three texts with their zero bytes, terminator, zero byte, CRC.
+    QCOMPARE(std::filesystem::file_size(sent), std::uintmax_t(50 + 3 * 50 + (15 + 4 + 5) + 50 + 1 + 4));
+    QCOMPARE(m_fake->progress.createdCaptions.front(), std::string("Downloading Report..."));
+    QVERIFY(std::filesystem::is_empty(bench.privateBase.path()));
+
+    // Reading it back opens a new report holding the items.
+    std::filesystem::copy_file(sent, bench.root.path() / "CONFIG" / "TRANSRPT.CFG");
+    m_fake->prompt.shown.clear();
+    m_fake->prompt.accessCodes.push_back(kAccessCode);
+    answerTargetChoice(0, nullptr);
+    CReportFrame* read = bench.frame->readReport();
+    QVERIFY(read != nullptr);
+    QVERIFY(read != bench.frame);
+    QTRY_COMPARE_WITH_TIMEOUT(read->document().items().size(), std::size_t(3), 60000);
+    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{});
+    const CReport& got = read->document();
+    QCOMPARE(got.items()[0]->text, std::string("BILL OF LADING"));
+    QCOMPARE(got.findItemAt(2, 30)->text, std::string("Seal"));
+    QVERIFY(got.modified);
+    QVERIFY(read->isWindowModified());
+    QVERIFY(read->view()->controlOf(got.findItemAt(2, 4)) != nullptr);
+    QVERIFY(std::filesystem::is_empty(bench.temp.path()));
+    read->document().modified = false;
+    delete read;
+}
+
+void TestReport::readFailureClosesTheNewReport()
+{
+    FtpBench bench(*m_app, *m_fake);
+    m_fake->prompt.accessCodes.push_back(kAccessCode);
+    answerTargetChoice(0, nullptr);
+    QPointer<CReportFrame> read = bench.frame->readReport();
+    QVERIFY(!read.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fake->prompt.shown.empty(), 60000);
+    QCOMPARE(m_fake->prompt.shown.front().caption, std::string("Error Retrieving Report"));
+    QTRY_VERIFY(read.isNull());
+
+    // Cancelling the report type closes the new report at once.
+    answerTargetChoice(std::nullopt, nullptr);
+    QCOMPARE(bench.frame->readReport(), nullptr);
+}
+
+void TestReport::dumpRefusals()
+{
+    FtpBench bench(*m_app, *m_fake);
+    bench.frame->action(CReportFrame::kCmdDump)->trigger();
+    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{"No Entries Defined. Nothing to download."});
+    std::unique_ptr<ReportItem> item = bench.frame->document().makeItem();
+    item->text = "x";
+    bench.frame->document().insertItem(std::move(item));
+    bench.frame->setLinkSource([] { return std::optional<ControllerLink>(ControllerLink{false, kLoopback}); });
+    bench.frame->action(CReportFrame::kCmdDump)->trigger();
+    QCOMPARE(m_fake->prompt.shown.back().text,
+             std::string("Either an Ethernet or a SLIP connection is required for this function"));
+    QCOMPARE(m_fake->prompt.shown.back().caption, std::string("Cannot perform requested operation"));
+    QVERIFY(std::filesystem::is_empty(bench.root.path() / "CONFIG"));
 }
 
 QTEST_MAIN(TestReport)
