@@ -8,10 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrinter>
 #include <QStatusBar>
 
 #include "config/CrigTenderDoc.h"
 #include "sidedocs/common/ControllerLinkOf.h"
+#include "sidedocs/report/ReportPrint.h"
+#include "ui/platform/PrintPages.h"
 #include "ui/platform/QtText.h"
 #include "ui/shell/AppTitle.h"
 #include "ui/shell/RigTenderApp.h"
@@ -44,6 +47,9 @@ GridCell firstCell()
 const CommandInfo kCommands[] = {
     {CReportFrame::kCmdSave, "&Save", "Ctrl+S", [](CReportFrame& f) { f.save(); }, kNothing, kFileMenu, true},
     {CReportFrame::kCmdSaveAs, "Save &As...", "", [](CReportFrame& f) { f.saveAs(); }, kNothing, kFileMenu, false},
+    {CReportFrame::kCmdPrint, "&Print...", "Ctrl+P", [](CReportFrame& f) { f.print(); }, kNothing, kFileMenu, true},
+    {CReportFrame::kCmdPrintToPdf, "Print to P&DF...", "", [](CReportFrame& f) { f.printToPdf(); }, kNothing,
+     kFileMenu, false},
     {CReportFrame::kCmdInsertNew, "&Insert New Item...", "", [](CReportFrame& f) { f.view()->insertNew(firstCell()); },
      kNothing, kEditMenu, false},
     {CReportFrame::kCmdEditSelected, "&Edit Selected Item...", "", [](CReportFrame& f) { f.view()->editFocused(); },
@@ -215,6 +221,23 @@ bool CReportFrame::saveAs()
     request.defaultExtension = kExtension;
     const std::optional<std::string> path = m_platform.files.chooseSaveFile(request);
     return path && saveTo(*path);
+}
+
+int CReportFrame::printOn(QPrinter& printer)
+{
+    return PrintPages::paint(printer, [this](int linesPerPage) {
+        return ReportPrint::printPages(m_document, m_platform.clock.now(), linesPerPage);
+    });
+}
+
+void CReportFrame::print()
+{
+    PrintPages::throughDialog(this, [this](QPrinter& printer) { return printOn(printer); });
+}
+
+bool CReportFrame::printToPdf()
+{
+    return PrintPages::toPdf(m_platform.files, title(), [this](QPrinter& printer) { return printOn(printer); });
 }
 
 SideDocTransfer::TargetChooser CReportFrame::targetChooser()

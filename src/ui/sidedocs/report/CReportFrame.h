@@ -12,6 +12,7 @@
 #include "ui/shell/CDocFrame.h"
 
 class QAction;
+class QPrinter;
 
 namespace rt::ui {
 
@@ -31,6 +32,8 @@ public:
         kCmdPaste = 57637,
         kCmdSave = 57603,
         kCmdSaveAs = 57604,
+        kCmdPrint = 57607,
+        kCmdPrintToPdf = 57608,
     };
     static constexpr char kFileFilter[] =
         "rackPilot.net Report Definition File (*.RPM)|*.RPM|All Files (*.*)|*.*||";
@@ -48,6 +51,11 @@ public:
     bool loadFile(const QString& path);
     bool save();
     bool saveAs();
+
+    // The sample of the report: "%s Sample - Printed %s " and the grid's lines.
+    int printOn(QPrinter& printer);
+    void print();
+    bool printToPdf();
 
     // "&Dump Report to rackPilot.net": sends this report.
     void dumpReport();

@@ -74,6 +74,7 @@ private slots:
     void dumpAndReadOverFtp();
     void readFailureClosesTheNewReport();
     void dumpRefusals();
+    void printToPdf();
 
 private:
     ReportItem& addText(int line, int column, const std::string& text);
@@ -882,6 +883,27 @@ void TestReport::dumpRefusals()
              std::string("Either an Ethernet or a SLIP connection is required for this function"));
     QCOMPARE(m_fake->prompt.shown.back().caption, std::string("Cannot perform requested operation"));
     QVERIFY(std::filesystem::is_empty(bench.root.path() / "CONFIG"));
+}
+
+void TestReport::printToPdf()
+{
+    addText(0, 2, "Gross Volume");
+    m_frame->document().title = "Ticket";
+    m_frame->document().pages = 2;
+    m_frame->document().recomputeView();
+    const QString pdf = m_dir.filePath(QStringLiteral("ticket.pdf"));
+    m_fake->files.answers.push_back(pdf.toStdString());
+    m_frame->action(CReportFrame::kCmdPrintToPdf)->trigger();
+    QCOMPARE(m_fake->files.saveRequests.back().defaultExtension, std::string(".pdf"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // One sheet per report page of 61 lines.
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
+
+    // Cancelling the file choice prints nothing.
+    QVERIFY(!m_frame->printToPdf());
 }
 
 QTEST_MAIN(TestReport)
