@@ -14,6 +14,7 @@
 #include <map>
 
 #include "ScreenRecorder.h"
+#include "ReportScreens.h"
 #include "SystemScreens.h"
 #include "catalog/CodeDescriptor.h"
 #include "config/ConfigDocumentChoice.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     recordEditDialogs(recorder, *frame, platform.platform());
     recordDialogs(recorder, app, *frame);
     screens::recordSystemWindows(recorder, app, *frame);
+    screens::recordReportWindows(recorder, app, platform.platform());
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));

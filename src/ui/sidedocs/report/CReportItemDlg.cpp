@@ -37,6 +37,7 @@ CReportItemDlg::CReportItemDlg(CReport& report, ReportItem& item, Prompt& prompt
 {
     setObjectName(QStringLiteral("CReportItemDlg"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    setMinimumWidth(440);
     m_line = numberField(this);
     m_line->setObjectName(QStringLiteral("line"));
     m_column = numberField(this);

@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
 
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ReportOptions.h"
@@ -33,6 +32,7 @@ const QColor kCellLine(0xe6, 0xe6, 0xee);
 const QColor kPageLine(0x90, 0x90, 0xc0);
 const QColor kItemFill(0xf4, 0xf1, 0xd0);
 const QColor kItemText(0x10, 0x10, 0x10);
+const QColor kFocusFrame(0x10, 0x30, 0xa0);
 
 QString privateFormat()
 {
@@ -529,11 +529,8 @@ void CReportView::paintItem(CReportItemCtl& control)
     painter.drawText(area.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      toQt(control.item().text));
     if (control.hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(&control);
-        option.rect = area;
-        option.backgroundColor = kItemFill;
-        control.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &control);
+        painter.setPen(QPen(kFocusFrame, 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
     }
 }
 
