@@ -1,9 +1,10 @@
-// The rule list of every configuration code that has one. Instances of a code
-// (Comm 1 to 3, Meter Factor 1 to 4, ...) have lists of their own whose rules
-// differ only in the instance they check. Messages are text slots, so a
-// translation replaces them too.
+// The rule list of every configuration code that has one. The instances of a
+// code (Comm 1 to 3, Meter Factor 1 to 4, ...) share one definition whose rules
+// take the instance they check; a list of one applicability rule is written as
+// such. Messages are text slots, so a translation replaces them too.
 #include "catalog/RuleList.h"
 
+#include <array>
 #include <type_traits>
 
 #include "catalog/RuleConditions.h"
@@ -14,132 +15,164 @@ namespace {
 using namespace rules;
 
 constexpr RuleEntry kEndOfList{nullptr, 0};
+
 constexpr RuleEntry kEmptyList[] = {kEndOfList};
+
+// A code that applies only when the rule says so, and has no other rule.
+template <RuleFunction Rule>
+constexpr std::array kAppliesWhen{RuleEntry{Rule, kApplicabilityMessage}, kEndOfList};
 
 struct ListOfCode {
     RuleListId id;
     std::span<const RuleEntry> entries;
 };
 
-constexpr RuleEntry kCf102Rules[] = {
-    {fixedIndex<pulseOutputUsed, 0>, 996},
+// Digital inputs 1 to 3 (CF 201 to 203).
+template <int N>
+constexpr std::array kDigitalInputRules{
+    RuleEntry{fixedIndex<highestAccess, 0>, 993},
+    RuleEntry{fixedIndex<inputUnique, N>, 997},
+    RuleEntry{fixedIndex<inputMatchesInjector, 0>, 998},
+    RuleEntry{fixedIndex<inputInjectorHasOutput, 0>, 999},
+    RuleEntry{fixedIndex<recipeSelectTwoNeedsOne, N>, 1004},
+    RuleEntry{fixedIndex<recipeSelectThreeNeedsTwo, N>, 1005},
     kEndOfList,
 };
+
+// Digital outputs 1 to 6 (CF 301 to 306).
+template <int N>
+constexpr std::array kOutputRules{
+    RuleEntry{fixedIndex<additivePumpCount, N>, 1000},
+    RuleEntry{fixedIndex<additiveInjectorCount, N>, 1001},
+    RuleEntry{fixedIndex<outputUnique, N>, 1003},
+    RuleEntry{fixedIndex<outputMeteredPulse, 0>, 1007},
+    RuleEntry{fixedIndex<outputSolenoidPair, N>, 1008},
+    RuleEntry{fixedIndex<outputMatchesInjector, 0>, 998},
+    kEndOfList,
+};
+
+// Flow rates 1 to 4 (SY 342, 344, 346, 348).
+template <int N, int Code>
+constexpr std::array kFlowRateRules{
+    RuleEntry{fixedIndex<flowRatesDescending, N>, 1047},
+    RuleEntry{fixedIndex<flowRateHasFactor, N>, 1048},
+    RuleEntry{fixedIndex<levelAtTopTwo, Code>, 1059},
+    kEndOfList,
+};
+
+// Meter factors 2 to 4 (SY 343, 345, 347); the first has a rule of its own.
+template <int N, int Code>
+constexpr std::array kMeterFactorRules{
+    RuleEntry{fixedIndex<factorDeviation, N>, 1045},
+    RuleEntry{fixedIndex<factorNearMaster, N>, 1046},
+    RuleEntry{fixedIndex<levelAtTopTwo, Code>, 1059},
+    kEndOfList,
+};
+
+// Vapor pressures 1 to 3 (SY 522, 524, 526).
+template <int N>
+constexpr std::array kVaporPressureRules{
+    RuleEntry{fixedIndex<pressureUnitsSet, 0>, 996},
+    RuleEntry{fixedIndex<vaporPressuresAscending, N>, 1052},
+    kEndOfList,
+};
+
+// Vapor temperatures 1 to 3 (SY 523, 525, 527).
+template <int N>
+constexpr std::array kVaporTemperatureRules{
+    RuleEntry{fixedIndex<pressureUnitsSet, 0>, 996},
+    RuleEntry{fixedIndex<vaporTemperatureHasPressure, N>, 1053},
+    kEndOfList,
+};
+
+// The function of Comm 1 to 3 (SY 701, 707, 713).
+template <int N>
+constexpr std::array kCommFunctionRules{
+    RuleEntry{fixedIndex<injectorPorts, N>, 1026},
+    RuleEntry{fixedIndex<printerPorts, N>, 1027},
+    RuleEntry{fixedIndex<functionMatchesControl, N>, 1035},
+    RuleEntry{fixedIndex<cardReaderPort, N>, 1034},
+    RuleEntry{fixedIndex<massMeterPortUnique, N>, 1061},
+    RuleEntry{fixedIndex<massMeterSequence, 0>, 1062},
+    RuleEntry{fixedIndex<sharedPrinterUnique, N>, 1030},
+    RuleEntry{fixedIndex<printServerUnique, N>, 1031},
+    RuleEntry{fixedIndex<printServerPrinter, N>, 1029},
+    RuleEntry{fixedIndex<printServerOrSharedPrinter, N>, 1033},
+    kEndOfList,
+};
+
+// The control of Comm 1 to 3 (SY 704, 710, 716).
+template <int N>
+constexpr std::array kCommControlRules{
+    RuleEntry{fixedIndex<portUsed, N>, 996},
+    RuleEntry{fixedIndex<controlNeedsHost, N>, 1037},
+    RuleEntry{fixedIndex<controlNeedsPrinter, N>, 1038},
+    RuleEntry{fixedIndex<sharedPrinterProtocol, N>, 1032},
+    kEndOfList,
+};
+
+// The length of prompts 1 to 5 (SY 766 to 778, every third).
+template <int N>
+constexpr std::array kPromptLengthRules{
+    RuleEntry{fixedIndex<promptUsed, N>, 996},
+    RuleEntry{fixedIndex<promptLength, 0>, 985},
+    kEndOfList,
+};
+
+// The type of injectors 2 to 4 (SY 802 to 804); the first has a rule of its own.
+template <int N, int Code>
+constexpr std::array kInjectorTypeRules{
+    RuleEntry{fixedIndex<injectorTypeOutputs, N>, 998},
+    RuleEntry{fixedIndex<injectorAddress, N>, 1042},
+    RuleEntry{fixedIndex<notMeteredType, 0>, 1040},
+    RuleEntry{fixedIndex<smartInjectorPort, 0>, 1041},
+    RuleEntry{fixedIndex<storageErasedOnChange, Code>, 1023},
+    kEndOfList,
+};
+
+// The address of smart injectors 1 to 4 (SY 841 to 844).
+template <int N>
+constexpr std::array kSmartInjectorRules{
+    RuleEntry{fixedIndex<smartInjector, N>, 996},
+    RuleEntry{fixedIndex<injectorAddressUnique, N>, 1043},
+    kEndOfList,
+};
+
+// The additive volume of a recipe's injectors 1 to 4 (recipe codes 011, 013, 015, 017).
+template <int N>
+constexpr std::array kRecipeInjectorRules{
+    RuleEntry{recipeInjectorIndex<recipeInjector, N>, 996},
+    RuleEntry{recipeInjectorIndex<injectorVolumeWithRate, N>, 1058},
+    kEndOfList,
+};
+
 constexpr RuleEntry kCf103Rules[] = {
     {fixedIndex<pulseOutputUsed, 0>, 996},
     {fixedIndex<unitsAvailable, 0>, 1002},
     kEndOfList,
 };
-constexpr RuleEntry kCf104Rules[] = {
-    {fixedIndex<pulseOutputUsed, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kCf201Rules[] = {
-    {fixedIndex<highestAccess, 0>, 993},
-    {fixedIndex<inputUnique, 0>, 997},
-    {fixedIndex<inputMatchesInjector, 0>, 998},
-    {fixedIndex<inputInjectorHasOutput, 0>, 999},
-    {fixedIndex<recipeSelectTwoNeedsOne, 0>, 1004},
-    {fixedIndex<recipeSelectThreeNeedsTwo, 0>, 1005},
-    kEndOfList,
-};
-constexpr RuleEntry kCf202Rules[] = {
-    {fixedIndex<highestAccess, 0>, 993},
-    {fixedIndex<inputUnique, 1>, 997},
-    {fixedIndex<inputMatchesInjector, 0>, 998},
-    {fixedIndex<inputInjectorHasOutput, 0>, 999},
-    {fixedIndex<recipeSelectTwoNeedsOne, 1>, 1004},
-    {fixedIndex<recipeSelectThreeNeedsTwo, 1>, 1005},
-    kEndOfList,
-};
-constexpr RuleEntry kCf203Rules[] = {
-    {fixedIndex<highestAccess, 0>, 993},
-    {fixedIndex<inputUnique, 2>, 997},
-    {fixedIndex<inputMatchesInjector, 0>, 998},
-    {fixedIndex<inputInjectorHasOutput, 0>, 999},
-    {fixedIndex<recipeSelectTwoNeedsOne, 2>, 1004},
-    {fixedIndex<recipeSelectThreeNeedsTwo, 2>, 1005},
-    kEndOfList,
-};
-constexpr RuleEntry kCf301Rules[] = {
-    {fixedIndex<additivePumpCount, 0>, 1000},
-    {fixedIndex<additiveInjectorCount, 0>, 1001},
-    {fixedIndex<outputUnique, 0>, 1003},
-    {fixedIndex<outputMeteredPulse, 0>, 1007},
-    {fixedIndex<outputSolenoidPair, 0>, 1008},
-    {fixedIndex<outputMatchesInjector, 0>, 998},
-    kEndOfList,
-};
-constexpr RuleEntry kCf302Rules[] = {
-    {fixedIndex<additivePumpCount, 1>, 1000},
-    {fixedIndex<additiveInjectorCount, 1>, 1001},
-    {fixedIndex<outputUnique, 1>, 1003},
-    {fixedIndex<outputMeteredPulse, 0>, 1007},
-    {fixedIndex<outputSolenoidPair, 1>, 1008},
-    {fixedIndex<outputMatchesInjector, 0>, 998},
-    kEndOfList,
-};
-constexpr RuleEntry kCf303Rules[] = {
-    {fixedIndex<additivePumpCount, 2>, 1000},
-    {fixedIndex<additiveInjectorCount, 2>, 1001},
-    {fixedIndex<outputUnique, 2>, 1003},
-    {fixedIndex<outputMeteredPulse, 0>, 1007},
-    {fixedIndex<outputSolenoidPair, 2>, 1008},
-    {fixedIndex<outputMatchesInjector, 0>, 998},
-    kEndOfList,
-};
-constexpr RuleEntry kCf304Rules[] = {
-    {fixedIndex<additivePumpCount, 3>, 1000},
-    {fixedIndex<additiveInjectorCount, 3>, 1001},
-    {fixedIndex<outputUnique, 3>, 1003},
-    {fixedIndex<outputMeteredPulse, 0>, 1007},
-    {fixedIndex<outputSolenoidPair, 3>, 1008},
-    {fixedIndex<outputMatchesInjector, 0>, 998},
-    kEndOfList,
-};
-constexpr RuleEntry kCf305Rules[] = {
-    {fixedIndex<additivePumpCount, 4>, 1000},
-    {fixedIndex<additiveInjectorCount, 4>, 1001},
-    {fixedIndex<outputUnique, 4>, 1003},
-    {fixedIndex<outputMeteredPulse, 0>, 1007},
-    {fixedIndex<outputSolenoidPair, 4>, 1008},
-    {fixedIndex<outputMatchesInjector, 0>, 998},
-    kEndOfList,
-};
-constexpr RuleEntry kCf306Rules[] = {
-    {fixedIndex<additivePumpCount, 5>, 1000},
-    {fixedIndex<additiveInjectorCount, 5>, 1001},
-    {fixedIndex<outputUnique, 5>, 1003},
-    {fixedIndex<outputMeteredPulse, 0>, 1007},
-    {fixedIndex<outputSolenoidPair, 5>, 1008},
-    {fixedIndex<outputMatchesInjector, 0>, 998},
-    kEndOfList,
-};
+
 constexpr RuleEntry kCf401Rules[] = {
     {fixedIndex<analogUnique, 0>, 1011},
     kEndOfList,
 };
-constexpr RuleEntry kCf402Rules[] = {
-    {fixedIndex<rtdIsTemperature, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kCf411Rules[] = {
     {fixedIndex<analogUnique, 1>, 1011},
     kEndOfList,
 };
-constexpr RuleEntry kCf412Rules[] = {
-    {fixedIndex<analogTwoUsed, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kCf413Rules[] = {
     {fixedIndex<analogTwoUsed, 0>, 996},
     {fixedIndex<analogLowBelowHigh, 0>, 1012},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy141Rules[] = {
     {fixedIndex<storageErasedOnChange, 141>, 1023},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy144Rules[] = {
     {fixedIndex<terminationByComm, 0>, 1016},
     {fixedIndex<terminationByResetInput, 0>, 1017},
@@ -147,46 +180,27 @@ constexpr RuleEntry kSy144Rules[] = {
     {fixedIndex<traySwitchOnlyForTray, 0>, 1019},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy145Rules[] = {
     {fixedIndex<autoStartRecipeSelect, 0>, 1006},
     kEndOfList,
 };
-constexpr RuleEntry kSy151Rules[] = {
-    {fixedIndex<permissiveAssigned, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy152Rules[] = {
-    {fixedIndex<permissiveSensed, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy153Rules[] = {
-    {fixedIndex<permissiveSensed, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy154Rules[] = {
-    {fixedIndex<permissiveAssigned, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy155Rules[] = {
-    {fixedIndex<permissiveSensed, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy156Rules[] = {
-    {fixedIndex<permissiveSensed, 1>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy161Rules[] = {
     {fixedIndex<highestAccess, 0>, 993},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy162Rules[] = {
     {fixedIndex<highestAccess, 0>, 993},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy163Rules[] = {
     {fixedIndex<highestAccess, 0>, 993},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy164Rules[] = {
     {fixedIndex<securityInputAssigned, 0>, 996},
     {fixedIndex<highestAccess, 0>, 993},
@@ -194,61 +208,50 @@ constexpr RuleEntry kSy164Rules[] = {
     {fixedIndex<securityLevelOwnInput, 0>, 1014},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy165Rules[] = {
     {fixedIndex<highestAccess, 0>, 993},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy201Rules[] = {
     {fixedIndex<valveSolenoids, 0>, 1056},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy202Rules[] = {
     {fixedIndex<lowFlowStartRate, 0>, 1015},
     kEndOfList,
 };
-constexpr RuleEntry kSy233Rules[] = {
-    {fixedIndex<pumpAssigned, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy301Rules[] = {
     {fixedIndex<notZero, 0>, 1044},
     {fixedIndex<levelAtTopTwo, 301>, 1059},
     kEndOfList,
 };
-constexpr RuleEntry kSy304Rules[] = {
-    {fixedIndex<dualPulse, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy305Rules[] = {
-    {fixedIndex<dualPulse, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy306Rules[] = {
-    {fixedIndex<dualPulse, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy307Rules[] = {
-    {fixedIndex<dualPulse, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy308Rules[] = {
     {fixedIndex<sampleCountResolution, 0>, 1067},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy321Rules[] = {
     {fixedIndex<unitsHaveTemperature, 0>, 1002},
     {fixedIndex<unitsHaveDensity, 0>, 1060},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy322Rules[] = {
     {fixedIndex<unitsHaveTemperature, 0>, 1002},
     {fixedIndex<unitsHaveDensity, 0>, 1060},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy331Rules[] = {
     {fixedIndex<autoProveSecurity, 0>, 1020},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy341Rules[] = {
     {fixedIndex<notZero, 0>, 1044},
     {fixedIndex<factorDeviation, 0>, 1045},
@@ -256,130 +259,48 @@ constexpr RuleEntry kSy341Rules[] = {
     {fixedIndex<levelAtTopTwo, 341>, 1059},
     kEndOfList,
 };
-constexpr RuleEntry kSy342Rules[] = {
-    {fixedIndex<flowRatesDescending, 0>, 1047},
-    {fixedIndex<flowRateHasFactor, 0>, 1048},
-    {fixedIndex<levelAtTopTwo, 342>, 1059},
-    kEndOfList,
-};
-constexpr RuleEntry kSy343Rules[] = {
-    {fixedIndex<factorDeviation, 1>, 1045},
-    {fixedIndex<factorNearMaster, 1>, 1046},
-    {fixedIndex<levelAtTopTwo, 343>, 1059},
-    kEndOfList,
-};
-constexpr RuleEntry kSy344Rules[] = {
-    {fixedIndex<flowRatesDescending, 1>, 1047},
-    {fixedIndex<flowRateHasFactor, 1>, 1048},
-    {fixedIndex<levelAtTopTwo, 344>, 1059},
-    kEndOfList,
-};
-constexpr RuleEntry kSy345Rules[] = {
-    {fixedIndex<factorDeviation, 2>, 1045},
-    {fixedIndex<factorNearMaster, 2>, 1046},
-    {fixedIndex<levelAtTopTwo, 345>, 1059},
-    kEndOfList,
-};
-constexpr RuleEntry kSy346Rules[] = {
-    {fixedIndex<flowRatesDescending, 2>, 1047},
-    {fixedIndex<flowRateHasFactor, 2>, 1048},
-    {fixedIndex<levelAtTopTwo, 346>, 1059},
-    kEndOfList,
-};
-constexpr RuleEntry kSy347Rules[] = {
-    {fixedIndex<factorDeviation, 3>, 1045},
-    {fixedIndex<factorNearMaster, 3>, 1046},
-    {fixedIndex<levelAtTopTwo, 347>, 1059},
-    kEndOfList,
-};
-constexpr RuleEntry kSy348Rules[] = {
-    {fixedIndex<flowRatesDescending, 3>, 1047},
-    {fixedIndex<flowRateHasFactor, 3>, 1048},
-    {fixedIndex<levelAtTopTwo, 348>, 1059},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy349Rules[] = {
     {fixedIndex<masterFactor, 0>, 1046},
     {fixedIndex<levelAtTopTwo, 349>, 1059},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy350Rules[] = {
     {fixedIndex<deviationHoldsFactors, 0>, 1045},
     {fixedIndex<levelAtTopTwo, 350>, 1059},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy351Rules[] = {
     {fixedIndex<temperatureVariationPossible, 0>, 996},
     {fixedIndex<levelAtTopTwo, 351>, 1059},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy352Rules[] = {
     {fixedIndex<temperatureVariationEnabled, 0>, 996},
     {fixedIndex<levelAtTopTwo, 352>, 1059},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy353Rules[] = {
     {fixedIndex<temperatureVariationEnabled, 0>, 996},
     {fixedIndex<levelAtTopTwo, 353>, 1059},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy361Rules[] = {
     {fixedIndex<massMeterPort, 0>, 1064},
     {fixedIndex<massMeterAnalogDensity, 0>, 1065},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy362Rules[] = {
     {fixedIndex<sequenceNeedsMassMeter, 0>, 1063},
     kEndOfList,
 };
-constexpr RuleEntry kSy363Rules[] = {
-    {fixedIndex<corvexMeter, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy364Rules[] = {
-    {fixedIndex<corvexMeter, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy365Rules[] = {
-    {fixedIndex<corvexMeter, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy366Rules[] = {
-    {fixedIndex<corvexMeter, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy367Rules[] = {
-    {fixedIndex<massMeter, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy368Rules[] = {
-    {fixedIndex<massMeter, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy369Rules[] = {
-    {fixedIndex<massMeter, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy370Rules[] = {
-    {fixedIndex<massMeter, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy402Rules[] = {
-    {fixedIndex<temperatureUnitsSet, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy403Rules[] = {
-    {fixedIndex<temperatureUnitsSet, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy404Rules[] = {
-    {fixedIndex<temperatureUnitsSet, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy405Rules[] = {
-    {fixedIndex<temperatureUnitsSet, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy412Rules[] = {
     {fixedIndex<temperatureUnitsSet, 0>, 996},
     {fixedIndex<apiTableDensityUnits, 0>, 1050},
@@ -388,312 +309,59 @@ constexpr RuleEntry kSy412Rules[] = {
     {fixedIndex<apiTableReferenceTemperature, 0>, 1022},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy413Rules[] = {
     {fixedIndex<densityUnitsSet, 0>, 996},
     {fixedIndex<referenceDensityRange, 0>, 985},
     kEndOfList,
 };
-constexpr RuleEntry kSy414Rules[] = {
-    {fixedIndex<densityInputPresent, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy415Rules[] = {
-    {fixedIndex<densityInputPresent, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy502Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy503Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy504Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy505Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy514Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy515Rules[] = {
     {fixedIndex<pressureUnitsSet, 0>, 996},
     {fixedIndex<pressureInput, 0>, 1055},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy516Rules[] = {
     {fixedIndex<pressureUnitsSet, 0>, 996},
     {fixedIndex<pressureInput, 0>, 1055},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy521Rules[] = {
     {fixedIndex<vaporMethodDensity, 0>, 1051},
     kEndOfList,
 };
-constexpr RuleEntry kSy522Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    {fixedIndex<vaporPressuresAscending, 0>, 1052},
-    kEndOfList,
-};
-constexpr RuleEntry kSy523Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    {fixedIndex<vaporTemperatureHasPressure, 0>, 1053},
-    kEndOfList,
-};
-constexpr RuleEntry kSy524Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    {fixedIndex<vaporPressuresAscending, 1>, 1052},
-    kEndOfList,
-};
-constexpr RuleEntry kSy525Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    {fixedIndex<vaporTemperatureHasPressure, 1>, 1053},
-    kEndOfList,
-};
-constexpr RuleEntry kSy526Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    {fixedIndex<vaporPressuresAscending, 2>, 1052},
-    kEndOfList,
-};
-constexpr RuleEntry kSy527Rules[] = {
-    {fixedIndex<pressureUnitsSet, 0>, 996},
-    {fixedIndex<vaporTemperatureHasPressure, 2>, 1053},
-    kEndOfList,
-};
-constexpr RuleEntry kSy701Rules[] = {
-    {fixedIndex<injectorPorts, 0>, 1026},
-    {fixedIndex<printerPorts, 0>, 1027},
-    {fixedIndex<functionMatchesControl, 0>, 1035},
-    {fixedIndex<cardReaderPort, 0>, 1034},
-    {fixedIndex<massMeterPortUnique, 0>, 1061},
-    {fixedIndex<massMeterSequence, 0>, 1062},
-    {fixedIndex<sharedPrinterUnique, 0>, 1030},
-    {fixedIndex<printServerUnique, 0>, 1031},
-    {fixedIndex<printServerPrinter, 0>, 1029},
-    {fixedIndex<printServerOrSharedPrinter, 0>, 1033},
-    kEndOfList,
-};
-constexpr RuleEntry kSy702Rules[] = {
-    {fixedIndex<portUsed, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy703Rules[] = {
     {fixedIndex<portUsed, 0>, 996},
     {fixedIndex<commOneDataParity, 0>, 1066},
     kEndOfList,
 };
-constexpr RuleEntry kSy704Rules[] = {
-    {fixedIndex<portUsed, 0>, 996},
-    {fixedIndex<controlNeedsHost, 0>, 1037},
-    {fixedIndex<controlNeedsPrinter, 0>, 1038},
-    {fixedIndex<sharedPrinterProtocol, 0>, 1032},
-    kEndOfList,
-};
-constexpr RuleEntry kSy705Rules[] = {
-    {fixedIndex<hostPort, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy706Rules[] = {
-    {fixedIndex<portUsed, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy707Rules[] = {
-    {fixedIndex<injectorPorts, 1>, 1026},
-    {fixedIndex<printerPorts, 1>, 1027},
-    {fixedIndex<functionMatchesControl, 1>, 1035},
-    {fixedIndex<cardReaderPort, 1>, 1034},
-    {fixedIndex<massMeterPortUnique, 1>, 1061},
-    {fixedIndex<massMeterSequence, 0>, 1062},
-    {fixedIndex<sharedPrinterUnique, 1>, 1030},
-    {fixedIndex<printServerUnique, 1>, 1031},
-    {fixedIndex<printServerPrinter, 1>, 1029},
-    {fixedIndex<printServerOrSharedPrinter, 1>, 1033},
-    kEndOfList,
-};
-constexpr RuleEntry kSy708Rules[] = {
-    {fixedIndex<portUsed, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy709Rules[] = {
-    {fixedIndex<portUsed, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy710Rules[] = {
-    {fixedIndex<portUsed, 1>, 996},
-    {fixedIndex<controlNeedsHost, 1>, 1037},
-    {fixedIndex<controlNeedsPrinter, 1>, 1038},
-    {fixedIndex<sharedPrinterProtocol, 1>, 1032},
-    kEndOfList,
-};
-constexpr RuleEntry kSy711Rules[] = {
-    {fixedIndex<hostPort, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy712Rules[] = {
-    {fixedIndex<portUsed, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy713Rules[] = {
-    {fixedIndex<injectorPorts, 2>, 1026},
-    {fixedIndex<printerPorts, 2>, 1027},
-    {fixedIndex<functionMatchesControl, 2>, 1035},
-    {fixedIndex<cardReaderPort, 2>, 1034},
-    {fixedIndex<massMeterPortUnique, 2>, 1061},
-    {fixedIndex<massMeterSequence, 0>, 1062},
-    {fixedIndex<sharedPrinterUnique, 2>, 1030},
-    {fixedIndex<printServerUnique, 2>, 1031},
-    {fixedIndex<printServerPrinter, 2>, 1029},
-    {fixedIndex<printServerOrSharedPrinter, 2>, 1033},
-    kEndOfList,
-};
-constexpr RuleEntry kSy714Rules[] = {
-    {fixedIndex<portUsed, 2>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy715Rules[] = {
-    {fixedIndex<portUsed, 2>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy716Rules[] = {
-    {fixedIndex<portUsed, 2>, 996},
-    {fixedIndex<controlNeedsHost, 2>, 1037},
-    {fixedIndex<controlNeedsPrinter, 2>, 1038},
-    {fixedIndex<sharedPrinterProtocol, 2>, 1032},
-    kEndOfList,
-};
-constexpr RuleEntry kSy717Rules[] = {
-    {fixedIndex<hostPort, 2>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy718Rules[] = {
-    {fixedIndex<portUsed, 2>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy721Rules[] = {
     {fixedIndex<ipAddressLastOctet, 0>, 1024},
     kEndOfList,
 };
-constexpr RuleEntry kSy731Rules[] = {
-    {fixedIndex<printerPresent, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy732Rules[] = {
-    {fixedIndex<printerPresent, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy733Rules[] = {
-    {fixedIndex<printerPresent, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy734Rules[] = {
-    {fixedIndex<printerPresent, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy735Rules[] = {
-    {fixedIndex<printerPresent, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy736Rules[] = {
-    {fixedIndex<printerPresent, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy737Rules[] = {
     {fixedIndex<printerPresent, 0>, 996},
     {summaryPrintTimeFormat, 985},
     kEndOfList,
 };
-constexpr RuleEntry kSy738Rules[] = {
-    {fixedIndex<printerPresent, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy739Rules[] = {
     {fixedIndex<promptsUsed, 0>, 996},
     {fixedIndex<storageErasedOnChange, 739>, 1023},
     kEndOfList,
 };
-constexpr RuleEntry kSy751Rules[] = {
-    {fixedIndex<cardReaderPresent, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy752Rules[] = {
-    {fixedIndex<cardReaderPresent, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy763Rules[] = {
     {fixedIndex<promptsUsed, 0>, 996},
     {fixedIndex<promptValidation, 0>, 900},
     kEndOfList,
 };
-constexpr RuleEntry kSy764Rules[] = {
-    {fixedIndex<promptUsed, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy765Rules[] = {
-    {fixedIndex<promptUsed, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy766Rules[] = {
-    {fixedIndex<promptUsed, 0>, 996},
-    {fixedIndex<promptLength, 0>, 985},
-    kEndOfList,
-};
-constexpr RuleEntry kSy767Rules[] = {
-    {fixedIndex<promptUsed, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy768Rules[] = {
-    {fixedIndex<promptUsed, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy769Rules[] = {
-    {fixedIndex<promptUsed, 1>, 996},
-    {fixedIndex<promptLength, 0>, 985},
-    kEndOfList,
-};
-constexpr RuleEntry kSy770Rules[] = {
-    {fixedIndex<promptUsed, 2>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy771Rules[] = {
-    {fixedIndex<promptUsed, 2>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy772Rules[] = {
-    {fixedIndex<promptUsed, 2>, 996},
-    {fixedIndex<promptLength, 0>, 985},
-    kEndOfList,
-};
-constexpr RuleEntry kSy773Rules[] = {
-    {fixedIndex<promptUsed, 3>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy774Rules[] = {
-    {fixedIndex<promptUsed, 3>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy775Rules[] = {
-    {fixedIndex<promptUsed, 3>, 996},
-    {fixedIndex<promptLength, 0>, 985},
-    kEndOfList,
-};
-constexpr RuleEntry kSy776Rules[] = {
-    {fixedIndex<promptUsed, 4>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy777Rules[] = {
-    {fixedIndex<promptUsed, 4>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy778Rules[] = {
-    {fixedIndex<promptUsed, 4>, 996},
-    {fixedIndex<promptLength, 0>, 985},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy801Rules[] = {
     {fixedIndex<injectorTypeOutputs, 0>, 998},
     {fixedIndex<injectorAddress, 0>, 1042},
@@ -702,161 +370,62 @@ constexpr RuleEntry kSy801Rules[] = {
     {fixedIndex<storageErasedOnChange, 801>, 1023},
     kEndOfList,
 };
-constexpr RuleEntry kSy802Rules[] = {
-    {fixedIndex<injectorTypeOutputs, 1>, 998},
-    {fixedIndex<injectorAddress, 1>, 1042},
-    {fixedIndex<notMeteredType, 0>, 1040},
-    {fixedIndex<smartInjectorPort, 0>, 1041},
-    {fixedIndex<storageErasedOnChange, 802>, 1023},
-    kEndOfList,
-};
-constexpr RuleEntry kSy803Rules[] = {
-    {fixedIndex<injectorTypeOutputs, 2>, 998},
-    {fixedIndex<injectorAddress, 2>, 1042},
-    {fixedIndex<notMeteredType, 0>, 1040},
-    {fixedIndex<smartInjectorPort, 0>, 1041},
-    {fixedIndex<storageErasedOnChange, 803>, 1023},
-    kEndOfList,
-};
-constexpr RuleEntry kSy804Rules[] = {
-    {fixedIndex<injectorTypeOutputs, 3>, 998},
-    {fixedIndex<injectorAddress, 3>, 1042},
-    {fixedIndex<notMeteredType, 0>, 1040},
-    {fixedIndex<smartInjectorPort, 0>, 1041},
-    {fixedIndex<storageErasedOnChange, 804>, 1023},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy811Rules[] = {
     {fixedIndex<anyInjector, 0>, 996},
     {fixedIndex<unitsAvailable, 0>, 1002},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy814Rules[] = {
     {fixedIndex<notZero, 0>, 1044},
     kEndOfList,
 };
-constexpr RuleEntry kSy824Rules[] = {
-    {fixedIndex<feedbackPiston, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy825Rules[] = {
-    {fixedIndex<pistonInjector, 0>, 996},
-    kEndOfList,
-};
+
 constexpr RuleEntry kSy831Rules[] = {
     {fixedIndex<meteredInjector, 0>, 996},
     {fixedIndex<notZero, 0>, 1044},
     kEndOfList,
 };
+
 constexpr RuleEntry kSy832Rules[] = {
     {fixedIndex<meteredInjector, 0>, 996},
     {fixedIndex<notZero, 0>, 1044},
     kEndOfList,
 };
-constexpr RuleEntry kSy833Rules[] = {
-    {fixedIndex<meteredInjector, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy834Rules[] = {
-    {fixedIndex<meteredInjector, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy835Rules[] = {
-    {fixedIndex<meteredInjector, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kSy841Rules[] = {
-    {fixedIndex<smartInjector, 0>, 996},
-    {fixedIndex<injectorAddressUnique, 0>, 1043},
-    kEndOfList,
-};
-constexpr RuleEntry kSy842Rules[] = {
-    {fixedIndex<smartInjector, 1>, 996},
-    {fixedIndex<injectorAddressUnique, 1>, 1043},
-    kEndOfList,
-};
-constexpr RuleEntry kSy843Rules[] = {
-    {fixedIndex<smartInjector, 2>, 996},
-    {fixedIndex<injectorAddressUnique, 2>, 1043},
-    kEndOfList,
-};
-constexpr RuleEntry kSy844Rules[] = {
-    {fixedIndex<smartInjector, 3>, 996},
-    {fixedIndex<injectorAddressUnique, 3>, 1043},
-    kEndOfList,
-};
+
 constexpr RuleEntry kRc001Rules[] = {
     {byInstance<oneRecipeUsed>, 1054},
     kEndOfList,
 };
-constexpr RuleEntry kRc002Rules[] = {
-    {byInstance<recipeUsed>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kRc011Rules[] = {
-    {recipeInjectorIndex<recipeInjector, 0>, 996},
-    {recipeInjectorIndex<injectorVolumeWithRate, 0>, 1058},
-    kEndOfList,
-};
-constexpr RuleEntry kRc012Rules[] = {
-    {recipeInjectorIndex<recipeInjector, 0>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kRc013Rules[] = {
-    {recipeInjectorIndex<recipeInjector, 1>, 996},
-    {recipeInjectorIndex<injectorVolumeWithRate, 1>, 1058},
-    kEndOfList,
-};
-constexpr RuleEntry kRc014Rules[] = {
-    {recipeInjectorIndex<recipeInjector, 1>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kRc015Rules[] = {
-    {recipeInjectorIndex<recipeInjector, 2>, 996},
-    {recipeInjectorIndex<injectorVolumeWithRate, 2>, 1058},
-    kEndOfList,
-};
-constexpr RuleEntry kRc016Rules[] = {
-    {recipeInjectorIndex<recipeInjector, 2>, 996},
-    kEndOfList,
-};
-constexpr RuleEntry kRc017Rules[] = {
-    {recipeInjectorIndex<recipeInjector, 3>, 996},
-    {recipeInjectorIndex<injectorVolumeWithRate, 3>, 1058},
-    kEndOfList,
-};
-constexpr RuleEntry kRc018Rules[] = {
-    {recipeInjectorIndex<recipeInjector, 3>, 996},
-    kEndOfList,
-};
 
 constexpr ListOfCode kLists[] = {
-    {RuleListId::kCf102, kCf102Rules},
+    {RuleListId::kCf102, kAppliesWhen<fixedIndex<pulseOutputUsed, 0>>},
     {RuleListId::kCf103, kCf103Rules},
-    {RuleListId::kCf104, kCf104Rules},
-    {RuleListId::kCf201, kCf201Rules},
-    {RuleListId::kCf202, kCf202Rules},
-    {RuleListId::kCf203, kCf203Rules},
-    {RuleListId::kCf301, kCf301Rules},
-    {RuleListId::kCf302, kCf302Rules},
-    {RuleListId::kCf303, kCf303Rules},
-    {RuleListId::kCf304, kCf304Rules},
-    {RuleListId::kCf305, kCf305Rules},
-    {RuleListId::kCf306, kCf306Rules},
+    {RuleListId::kCf104, kAppliesWhen<fixedIndex<pulseOutputUsed, 0>>},
+    {RuleListId::kCf201, kDigitalInputRules<0>},
+    {RuleListId::kCf202, kDigitalInputRules<1>},
+    {RuleListId::kCf203, kDigitalInputRules<2>},
+    {RuleListId::kCf301, kOutputRules<0>},
+    {RuleListId::kCf302, kOutputRules<1>},
+    {RuleListId::kCf303, kOutputRules<2>},
+    {RuleListId::kCf304, kOutputRules<3>},
+    {RuleListId::kCf305, kOutputRules<4>},
+    {RuleListId::kCf306, kOutputRules<5>},
     {RuleListId::kCf401, kCf401Rules},
-    {RuleListId::kCf402, kCf402Rules},
+    {RuleListId::kCf402, kAppliesWhen<fixedIndex<rtdIsTemperature, 0>>},
     {RuleListId::kCf411, kCf411Rules},
-    {RuleListId::kCf412, kCf412Rules},
+    {RuleListId::kCf412, kAppliesWhen<fixedIndex<analogTwoUsed, 0>>},
     {RuleListId::kCf413, kCf413Rules},
     {RuleListId::kSy141, kSy141Rules},
     {RuleListId::kSy144, kSy144Rules},
     {RuleListId::kSy145, kSy145Rules},
-    {RuleListId::kSy151, kSy151Rules},
-    {RuleListId::kSy152, kSy152Rules},
-    {RuleListId::kSy153, kSy153Rules},
-    {RuleListId::kSy154, kSy154Rules},
-    {RuleListId::kSy155, kSy155Rules},
-    {RuleListId::kSy156, kSy156Rules},
+    {RuleListId::kSy151, kAppliesWhen<fixedIndex<permissiveAssigned, 0>>},
+    {RuleListId::kSy152, kAppliesWhen<fixedIndex<permissiveSensed, 0>>},
+    {RuleListId::kSy153, kAppliesWhen<fixedIndex<permissiveSensed, 0>>},
+    {RuleListId::kSy154, kAppliesWhen<fixedIndex<permissiveAssigned, 1>>},
+    {RuleListId::kSy155, kAppliesWhen<fixedIndex<permissiveSensed, 1>>},
+    {RuleListId::kSy156, kAppliesWhen<fixedIndex<permissiveSensed, 1>>},
     {RuleListId::kSy161, kSy161Rules},
     {RuleListId::kSy162, kSy162Rules},
     {RuleListId::kSy163, kSy163Rules},
@@ -864,24 +433,24 @@ constexpr ListOfCode kLists[] = {
     {RuleListId::kSy165, kSy165Rules},
     {RuleListId::kSy201, kSy201Rules},
     {RuleListId::kSy202, kSy202Rules},
-    {RuleListId::kSy233, kSy233Rules},
+    {RuleListId::kSy233, kAppliesWhen<fixedIndex<pumpAssigned, 0>>},
     {RuleListId::kSy301, kSy301Rules},
-    {RuleListId::kSy304, kSy304Rules},
-    {RuleListId::kSy305, kSy305Rules},
-    {RuleListId::kSy306, kSy306Rules},
-    {RuleListId::kSy307, kSy307Rules},
+    {RuleListId::kSy304, kAppliesWhen<fixedIndex<dualPulse, 0>>},
+    {RuleListId::kSy305, kAppliesWhen<fixedIndex<dualPulse, 0>>},
+    {RuleListId::kSy306, kAppliesWhen<fixedIndex<dualPulse, 0>>},
+    {RuleListId::kSy307, kAppliesWhen<fixedIndex<dualPulse, 0>>},
     {RuleListId::kSy308, kSy308Rules},
     {RuleListId::kSy321, kSy321Rules},
     {RuleListId::kSy322, kSy322Rules},
     {RuleListId::kSy331, kSy331Rules},
     {RuleListId::kSy341, kSy341Rules},
-    {RuleListId::kSy342, kSy342Rules},
-    {RuleListId::kSy343, kSy343Rules},
-    {RuleListId::kSy344, kSy344Rules},
-    {RuleListId::kSy345, kSy345Rules},
-    {RuleListId::kSy346, kSy346Rules},
-    {RuleListId::kSy347, kSy347Rules},
-    {RuleListId::kSy348, kSy348Rules},
+    {RuleListId::kSy342, kFlowRateRules<0, 342>},
+    {RuleListId::kSy343, kMeterFactorRules<1, 343>},
+    {RuleListId::kSy344, kFlowRateRules<1, 344>},
+    {RuleListId::kSy345, kMeterFactorRules<2, 345>},
+    {RuleListId::kSy346, kFlowRateRules<2, 346>},
+    {RuleListId::kSy347, kMeterFactorRules<3, 347>},
+    {RuleListId::kSy348, kFlowRateRules<3, 348>},
     {RuleListId::kSy349, kSy349Rules},
     {RuleListId::kSy350, kSy350Rules},
     {RuleListId::kSy351, kSy351Rules},
@@ -889,109 +458,109 @@ constexpr ListOfCode kLists[] = {
     {RuleListId::kSy353, kSy353Rules},
     {RuleListId::kSy361, kSy361Rules},
     {RuleListId::kSy362, kSy362Rules},
-    {RuleListId::kSy363, kSy363Rules},
-    {RuleListId::kSy364, kSy364Rules},
-    {RuleListId::kSy365, kSy365Rules},
-    {RuleListId::kSy366, kSy366Rules},
-    {RuleListId::kSy367, kSy367Rules},
-    {RuleListId::kSy368, kSy368Rules},
-    {RuleListId::kSy369, kSy369Rules},
-    {RuleListId::kSy370, kSy370Rules},
-    {RuleListId::kSy402, kSy402Rules},
-    {RuleListId::kSy403, kSy403Rules},
-    {RuleListId::kSy404, kSy404Rules},
-    {RuleListId::kSy405, kSy405Rules},
+    {RuleListId::kSy363, kAppliesWhen<fixedIndex<corvexMeter, 0>>},
+    {RuleListId::kSy364, kAppliesWhen<fixedIndex<corvexMeter, 0>>},
+    {RuleListId::kSy365, kAppliesWhen<fixedIndex<corvexMeter, 0>>},
+    {RuleListId::kSy366, kAppliesWhen<fixedIndex<corvexMeter, 0>>},
+    {RuleListId::kSy367, kAppliesWhen<fixedIndex<massMeter, 0>>},
+    {RuleListId::kSy368, kAppliesWhen<fixedIndex<massMeter, 0>>},
+    {RuleListId::kSy369, kAppliesWhen<fixedIndex<massMeter, 0>>},
+    {RuleListId::kSy370, kAppliesWhen<fixedIndex<massMeter, 0>>},
+    {RuleListId::kSy402, kAppliesWhen<fixedIndex<temperatureUnitsSet, 0>>},
+    {RuleListId::kSy403, kAppliesWhen<fixedIndex<temperatureUnitsSet, 0>>},
+    {RuleListId::kSy404, kAppliesWhen<fixedIndex<temperatureUnitsSet, 0>>},
+    {RuleListId::kSy405, kAppliesWhen<fixedIndex<temperatureUnitsSet, 0>>},
     {RuleListId::kSy412, kSy412Rules},
     {RuleListId::kSy413, kSy413Rules},
-    {RuleListId::kSy414, kSy414Rules},
-    {RuleListId::kSy415, kSy415Rules},
-    {RuleListId::kSy502, kSy502Rules},
-    {RuleListId::kSy503, kSy503Rules},
-    {RuleListId::kSy504, kSy504Rules},
-    {RuleListId::kSy505, kSy505Rules},
-    {RuleListId::kSy514, kSy514Rules},
+    {RuleListId::kSy414, kAppliesWhen<fixedIndex<densityInputPresent, 0>>},
+    {RuleListId::kSy415, kAppliesWhen<fixedIndex<densityInputPresent, 0>>},
+    {RuleListId::kSy502, kAppliesWhen<fixedIndex<pressureUnitsSet, 0>>},
+    {RuleListId::kSy503, kAppliesWhen<fixedIndex<pressureUnitsSet, 0>>},
+    {RuleListId::kSy504, kAppliesWhen<fixedIndex<pressureUnitsSet, 0>>},
+    {RuleListId::kSy505, kAppliesWhen<fixedIndex<pressureUnitsSet, 0>>},
+    {RuleListId::kSy514, kAppliesWhen<fixedIndex<pressureUnitsSet, 0>>},
     {RuleListId::kSy515, kSy515Rules},
     {RuleListId::kSy516, kSy516Rules},
     {RuleListId::kSy521, kSy521Rules},
-    {RuleListId::kSy522, kSy522Rules},
-    {RuleListId::kSy523, kSy523Rules},
-    {RuleListId::kSy524, kSy524Rules},
-    {RuleListId::kSy525, kSy525Rules},
-    {RuleListId::kSy526, kSy526Rules},
-    {RuleListId::kSy527, kSy527Rules},
-    {RuleListId::kSy701, kSy701Rules},
-    {RuleListId::kSy702, kSy702Rules},
+    {RuleListId::kSy522, kVaporPressureRules<0>},
+    {RuleListId::kSy523, kVaporTemperatureRules<0>},
+    {RuleListId::kSy524, kVaporPressureRules<1>},
+    {RuleListId::kSy525, kVaporTemperatureRules<1>},
+    {RuleListId::kSy526, kVaporPressureRules<2>},
+    {RuleListId::kSy527, kVaporTemperatureRules<2>},
+    {RuleListId::kSy701, kCommFunctionRules<0>},
+    {RuleListId::kSy702, kAppliesWhen<fixedIndex<portUsed, 0>>},
     {RuleListId::kSy703, kSy703Rules},
-    {RuleListId::kSy704, kSy704Rules},
-    {RuleListId::kSy705, kSy705Rules},
-    {RuleListId::kSy706, kSy706Rules},
-    {RuleListId::kSy707, kSy707Rules},
-    {RuleListId::kSy708, kSy708Rules},
-    {RuleListId::kSy709, kSy709Rules},
-    {RuleListId::kSy710, kSy710Rules},
-    {RuleListId::kSy711, kSy711Rules},
-    {RuleListId::kSy712, kSy712Rules},
-    {RuleListId::kSy713, kSy713Rules},
-    {RuleListId::kSy714, kSy714Rules},
-    {RuleListId::kSy715, kSy715Rules},
-    {RuleListId::kSy716, kSy716Rules},
-    {RuleListId::kSy717, kSy717Rules},
-    {RuleListId::kSy718, kSy718Rules},
+    {RuleListId::kSy704, kCommControlRules<0>},
+    {RuleListId::kSy705, kAppliesWhen<fixedIndex<hostPort, 0>>},
+    {RuleListId::kSy706, kAppliesWhen<fixedIndex<portUsed, 0>>},
+    {RuleListId::kSy707, kCommFunctionRules<1>},
+    {RuleListId::kSy708, kAppliesWhen<fixedIndex<portUsed, 1>>},
+    {RuleListId::kSy709, kAppliesWhen<fixedIndex<portUsed, 1>>},
+    {RuleListId::kSy710, kCommControlRules<1>},
+    {RuleListId::kSy711, kAppliesWhen<fixedIndex<hostPort, 1>>},
+    {RuleListId::kSy712, kAppliesWhen<fixedIndex<portUsed, 1>>},
+    {RuleListId::kSy713, kCommFunctionRules<2>},
+    {RuleListId::kSy714, kAppliesWhen<fixedIndex<portUsed, 2>>},
+    {RuleListId::kSy715, kAppliesWhen<fixedIndex<portUsed, 2>>},
+    {RuleListId::kSy716, kCommControlRules<2>},
+    {RuleListId::kSy717, kAppliesWhen<fixedIndex<hostPort, 2>>},
+    {RuleListId::kSy718, kAppliesWhen<fixedIndex<portUsed, 2>>},
     {RuleListId::kSy721, kSy721Rules},
-    {RuleListId::kSy731, kSy731Rules},
-    {RuleListId::kSy732, kSy732Rules},
-    {RuleListId::kSy733, kSy733Rules},
-    {RuleListId::kSy734, kSy734Rules},
-    {RuleListId::kSy735, kSy735Rules},
-    {RuleListId::kSy736, kSy736Rules},
+    {RuleListId::kSy731, kAppliesWhen<fixedIndex<printerPresent, 0>>},
+    {RuleListId::kSy732, kAppliesWhen<fixedIndex<printerPresent, 0>>},
+    {RuleListId::kSy733, kAppliesWhen<fixedIndex<printerPresent, 0>>},
+    {RuleListId::kSy734, kAppliesWhen<fixedIndex<printerPresent, 0>>},
+    {RuleListId::kSy735, kAppliesWhen<fixedIndex<printerPresent, 0>>},
+    {RuleListId::kSy736, kAppliesWhen<fixedIndex<printerPresent, 0>>},
     {RuleListId::kSy737, kSy737Rules},
-    {RuleListId::kSy738, kSy738Rules},
+    {RuleListId::kSy738, kAppliesWhen<fixedIndex<printerPresent, 0>>},
     {RuleListId::kSy739, kSy739Rules},
-    {RuleListId::kSy751, kSy751Rules},
-    {RuleListId::kSy752, kSy752Rules},
+    {RuleListId::kSy751, kAppliesWhen<fixedIndex<cardReaderPresent, 0>>},
+    {RuleListId::kSy752, kAppliesWhen<fixedIndex<cardReaderPresent, 0>>},
     {RuleListId::kSy763, kSy763Rules},
-    {RuleListId::kSy764, kSy764Rules},
-    {RuleListId::kSy765, kSy765Rules},
-    {RuleListId::kSy766, kSy766Rules},
-    {RuleListId::kSy767, kSy767Rules},
-    {RuleListId::kSy768, kSy768Rules},
-    {RuleListId::kSy769, kSy769Rules},
-    {RuleListId::kSy770, kSy770Rules},
-    {RuleListId::kSy771, kSy771Rules},
-    {RuleListId::kSy772, kSy772Rules},
-    {RuleListId::kSy773, kSy773Rules},
-    {RuleListId::kSy774, kSy774Rules},
-    {RuleListId::kSy775, kSy775Rules},
-    {RuleListId::kSy776, kSy776Rules},
-    {RuleListId::kSy777, kSy777Rules},
-    {RuleListId::kSy778, kSy778Rules},
+    {RuleListId::kSy764, kAppliesWhen<fixedIndex<promptUsed, 0>>},
+    {RuleListId::kSy765, kAppliesWhen<fixedIndex<promptUsed, 0>>},
+    {RuleListId::kSy766, kPromptLengthRules<0>},
+    {RuleListId::kSy767, kAppliesWhen<fixedIndex<promptUsed, 1>>},
+    {RuleListId::kSy768, kAppliesWhen<fixedIndex<promptUsed, 1>>},
+    {RuleListId::kSy769, kPromptLengthRules<1>},
+    {RuleListId::kSy770, kAppliesWhen<fixedIndex<promptUsed, 2>>},
+    {RuleListId::kSy771, kAppliesWhen<fixedIndex<promptUsed, 2>>},
+    {RuleListId::kSy772, kPromptLengthRules<2>},
+    {RuleListId::kSy773, kAppliesWhen<fixedIndex<promptUsed, 3>>},
+    {RuleListId::kSy774, kAppliesWhen<fixedIndex<promptUsed, 3>>},
+    {RuleListId::kSy775, kPromptLengthRules<3>},
+    {RuleListId::kSy776, kAppliesWhen<fixedIndex<promptUsed, 4>>},
+    {RuleListId::kSy777, kAppliesWhen<fixedIndex<promptUsed, 4>>},
+    {RuleListId::kSy778, kPromptLengthRules<4>},
     {RuleListId::kSy801, kSy801Rules},
-    {RuleListId::kSy802, kSy802Rules},
-    {RuleListId::kSy803, kSy803Rules},
-    {RuleListId::kSy804, kSy804Rules},
+    {RuleListId::kSy802, kInjectorTypeRules<1, 802>},
+    {RuleListId::kSy803, kInjectorTypeRules<2, 803>},
+    {RuleListId::kSy804, kInjectorTypeRules<3, 804>},
     {RuleListId::kSy811, kSy811Rules},
     {RuleListId::kSy814, kSy814Rules},
-    {RuleListId::kSy824, kSy824Rules},
-    {RuleListId::kSy825, kSy825Rules},
+    {RuleListId::kSy824, kAppliesWhen<fixedIndex<feedbackPiston, 0>>},
+    {RuleListId::kSy825, kAppliesWhen<fixedIndex<pistonInjector, 0>>},
     {RuleListId::kSy831, kSy831Rules},
     {RuleListId::kSy832, kSy832Rules},
-    {RuleListId::kSy833, kSy833Rules},
-    {RuleListId::kSy834, kSy834Rules},
-    {RuleListId::kSy835, kSy835Rules},
-    {RuleListId::kSy841, kSy841Rules},
-    {RuleListId::kSy842, kSy842Rules},
-    {RuleListId::kSy843, kSy843Rules},
-    {RuleListId::kSy844, kSy844Rules},
+    {RuleListId::kSy833, kAppliesWhen<fixedIndex<meteredInjector, 0>>},
+    {RuleListId::kSy834, kAppliesWhen<fixedIndex<meteredInjector, 0>>},
+    {RuleListId::kSy835, kAppliesWhen<fixedIndex<meteredInjector, 0>>},
+    {RuleListId::kSy841, kSmartInjectorRules<0>},
+    {RuleListId::kSy842, kSmartInjectorRules<1>},
+    {RuleListId::kSy843, kSmartInjectorRules<2>},
+    {RuleListId::kSy844, kSmartInjectorRules<3>},
     {RuleListId::kRc001, kRc001Rules},
-    {RuleListId::kRc002, kRc002Rules},
-    {RuleListId::kRc011, kRc011Rules},
-    {RuleListId::kRc012, kRc012Rules},
-    {RuleListId::kRc013, kRc013Rules},
-    {RuleListId::kRc014, kRc014Rules},
-    {RuleListId::kRc015, kRc015Rules},
-    {RuleListId::kRc016, kRc016Rules},
-    {RuleListId::kRc017, kRc017Rules},
-    {RuleListId::kRc018, kRc018Rules},
+    {RuleListId::kRc002, kAppliesWhen<byInstance<recipeUsed>>},
+    {RuleListId::kRc011, kRecipeInjectorRules<0>},
+    {RuleListId::kRc012, kAppliesWhen<recipeInjectorIndex<recipeInjector, 0>>},
+    {RuleListId::kRc013, kRecipeInjectorRules<1>},
+    {RuleListId::kRc014, kAppliesWhen<recipeInjectorIndex<recipeInjector, 1>>},
+    {RuleListId::kRc015, kRecipeInjectorRules<2>},
+    {RuleListId::kRc016, kAppliesWhen<recipeInjectorIndex<recipeInjector, 2>>},
+    {RuleListId::kRc017, kRecipeInjectorRules<3>},
+    {RuleListId::kRc018, kAppliesWhen<recipeInjectorIndex<recipeInjector, 3>>},
 };
 
 static_assert(std::size(kLists) == static_cast<std::size_t>(RuleListId::kCount) - 1,

@@ -50,14 +50,13 @@ bool openDocumentForCommand(const std::string& path, const std::optional<LinkOpt
 
 bool parseOnError(const CliArguments& arguments, ConsolePrompt& prompt, std::string& error)
 {
-    const auto word = arguments.value("on-error");
-    if (!word)
-        return true;
-    if (*word == "abort")
+    // A script expects a failure to end the run, not to be stepped over.
+    const std::string word = arguments.value("on-error").value_or("abort");
+    if (word == "abort")
         prompt.abortRetryIgnore = Answer::Abort;
-    else if (*word == "retry")
+    else if (word == "retry")
         prompt.abortRetryIgnore = Answer::Retry;
-    else if (*word == "ignore")
+    else if (word == "ignore")
         prompt.abortRetryIgnore = Answer::Ignore;
     else {
         error = "--on-error takes abort, retry or ignore";

@@ -32,7 +32,7 @@ bool openDocumentForCommand(const std::string& path, const std::optional<LinkOpt
                             ConsolePlatform& console, CrigTenderDoc& document);
 
 // --on-error abort|retry|ignore answers the Abort/Retry/Ignore question of a
-// transfer (ignore when not given). False with `error` for another word.
+// transfer (abort when not given). False with `error` for another word.
 bool parseOnError(const CliArguments& arguments, ConsolePrompt& prompt, std::string& error);
 
 // Answers as the console prompt does, except that a standing "retry" answer

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "cli/AccessCode.h"
 #include "cli/CliCommands.h"
 #include "cli/LinkOptions.h"
 #include "transfer/FirmwareWizard.h"
@@ -83,8 +84,8 @@ int runFirmware(const CommandWords& words, ConsolePlatform& console)
 {
     CliArguments arguments;
     if (!arguments.parse(words,
-                         withLinkOptions({"access-code", "server", "web-site", "server-password", "upgrade-address",
-                                          "upgrade-web-port", "ftp-port", "folder"}),
+                         withLinkOptions(withAccessCodeOptions({"server", "web-site", "server-password", "upgrade-address",
+                                          "upgrade-web-port", "ftp-port", "folder"})),
                          {"yes", "no"}))
         return usageError(arguments.error());
     if (!arguments.positional().empty())
@@ -97,9 +98,9 @@ int runFirmware(const CommandWords& words, ConsolePlatform& console)
         return usageError(error);
     if (!takeUpdateOptions(arguments, console.profile))
         return usageError(arguments.error());
-    if (!arguments.has("access-code"))
-        return usageError("firmware needs --access-code CODE");
-    console.prompt.accessCode = arguments.value("access-code");
+    console.prompt.accessCode = takeAccessCode(arguments, error);
+    if (!console.prompt.accessCode)
+        return usageError(error);
     // Erasing a controller is never the default.
     console.prompt.yes = arguments.has("yes");
 
@@ -120,7 +121,7 @@ int runFirmware(const CommandWords& words, ConsolePlatform& console)
 }
 
 const CommandRegistrar kReg({"firmware", runFirmware,
-                             "firmware (--tcp HOST[:PORT] | --serial DEVICE ...) --access-code CODE "
+                             "firmware (--tcp HOST[:PORT] | --serial DEVICE ...) [--access-code-file FILE | --access-code CODE] "
                              "[--server HOST[:PORT]] [--web-site HOST[:PORT]] [--server-password TEXT] "
                              "[--upgrade-address HOST[:PORT]] [--upgrade-web-port N] [--ftp-port N] [--folder DIR] "
                              "[--yes | --no]"});

@@ -4,6 +4,7 @@
 // job's status words as they come and its result text at the end.
 #include <cstdio>
 
+#include "cli/AccessCode.h"
 #include "cli/CliCommands.h"
 #include "cli/LinkOptions.h"
 #include "cli/WaitingPoster.h"
@@ -53,7 +54,7 @@ int runJob(Platform& platform, const FtpJobSettings& settings)
 int runFtp(const CommandWords& words, ConsolePlatform& console)
 {
     CliArguments arguments;
-    if (!arguments.parse(words, withLinkOptions({"access-code", "ftp-port"}), {}))
+    if (!arguments.parse(words, withLinkOptions(withAccessCodeOptions({"ftp-port"})), {}))
         return usageError(arguments.error());
     const auto& positional = arguments.positional();
     if (positional.size() != 3 || (positional[0] != "get" && positional[0] != "put"))
@@ -65,8 +66,9 @@ int runFtp(const CommandWords& words, ConsolePlatform& console)
         return usageError(error);
     if (!arguments.intValue("ftp-port", 1, 65535, ftpPort))
         return usageError(arguments.error());
-    if (!arguments.has("access-code"))
-        return usageError("ftp needs --access-code CODE");
+    const std::optional<std::string> accessCode = takeAccessCode(arguments, error);
+    if (!accessCode)
+        return usageError(error);
     Platform platform = console.platform();
     if (!link.tcp) {
         platform.prompt.message("Either an Ethernet or a SLIP connection is required for this function",
@@ -77,7 +79,7 @@ int runFtp(const CommandWords& words, ConsolePlatform& console)
     PrintingOwner unused;
     FtpJobSettings settings = TransferStarter(platform, unused, "FTP").jobDefaults();
     settings.host = dottedAddress(link.ipAddress);
-    settings.password = *arguments.value("access-code");
+    settings.password = *accessCode;
     settings.port = static_cast<unsigned short>(ftpPort.value_or(settings.port));
     const bool get = positional[0] == "get";
     settings.remotePath = get ? positional[1] : positional[2];
@@ -89,8 +91,9 @@ int runFtp(const CommandWords& words, ConsolePlatform& console)
 }
 
 const CommandRegistrar kReg({"ftp", runFtp,
-                             "ftp get --tcp HOST[:PORT] --access-code CODE [--ftp-port N] REMOTE LOCAL | "
-                             "ftp put --tcp HOST[:PORT] --access-code CODE [--ftp-port N] LOCAL REMOTE"});
+                             "ftp get --tcp HOST[:PORT] [ACCESS CODE] [--ftp-port N] REMOTE LOCAL | "
+                             "ftp put --tcp HOST[:PORT] [ACCESS CODE] [--ftp-port N] LOCAL REMOTE; ACCESS CODE: "
+                             "--access-code-file FILE, $RIGTENDER_ACCESS_CODE, a prompt, or --access-code CODE"});
 
 } // namespace
 } // namespace rt::cli

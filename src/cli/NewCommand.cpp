@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <arpa/inet.h>
+#include <unistd.h>
 
 #include "cli/CliCommands.h"
 #include "cli/DocumentOptions.h"
@@ -26,7 +27,7 @@ bool dottedAddress(const std::string& text, std::uint32_t& address)
 int runNew(const CommandWords& words, ConsolePlatform& console)
 {
     CliArguments arguments;
-    if (!arguments.parse(words, {"tcp", "com", "address"}, {}))
+    if (!arguments.parse(words, {"tcp", "com", "address"}, {"force"}))
         return usageError(arguments.error());
     if (arguments.positional().size() != 1)
         return usageError("new takes the path of the file to write");
@@ -52,10 +53,16 @@ int runNew(const CommandWords& words, ConsolePlatform& console)
         document.connection().setLinkSettings(static_cast<int>(port.value_or(CrigTenderDoc::kNewCommPort)),
                                               static_cast<std::uint32_t>(address.value_or(CrigTenderDoc::kNewAddress)));
     }
-    return document.SaveFile(arguments.positional()[0]) ? kExitOk : kExitFailure;
+    const std::string& path = arguments.positional()[0];
+    // A new document holds no values: replacing a file by it loses them all.
+    if (!arguments.has("force") && ::access(path.c_str(), F_OK) == 0) {
+        std::fprintf(stderr, "rigtender-cli: %s exists; give --force to replace it\n", path.c_str());
+        return kExitFailure;
+    }
+    return document.SaveFile(path) ? kExitOk : kExitFailure;
 }
 
-const CommandRegistrar kReg({"new", runNew, "new OUT.ml [--tcp HOST | --com N [--address N]]"});
+const CommandRegistrar kReg({"new", runNew, "new OUT.ml [--tcp HOST | --com N [--address N]] [--force]"});
 
 } // namespace
 } // namespace rt::cli

@@ -2,6 +2,7 @@
 // the shared read and send flows, as the document windows run them.
 #include <cstdio>
 
+#include "cli/AccessCode.h"
 #include "cli/CliCommands.h"
 #include "cli/DocumentOptions.h"
 #include "cli/LinkOptions.h"
@@ -27,7 +28,8 @@ int parseRequest(const CommandWords& words, const char* command, const std::set<
 {
     CliArguments arguments;
     std::set<std::string> options = withLinkOptions(own);
-    options.insert({"access-code", "ftp-port"});
+    options = withAccessCodeOptions(options);
+    options.insert("ftp-port");
     if (!arguments.parse(words, options, {}))
         return usageError(arguments.error());
     const auto& positional = arguments.positional();
@@ -40,10 +42,11 @@ int parseRequest(const CommandWords& words, const char* command, const std::set<
         return usageError(error);
     if (!arguments.intValue("ftp-port", 1, 65535, request.ftpPort))
         return usageError(arguments.error());
-    if (!arguments.has("access-code"))
-        return usageError(std::string(command) + " needs --access-code CODE");
+    const std::optional<std::string> accessCode = takeAccessCode(arguments, error);
+    if (!accessCode)
+        return usageError(error);
     request.link = ControllerLink{link.tcp, link.ipAddress};
-    request.accessCode = *arguments.value("access-code");
+    request.accessCode = *accessCode;
     request.file = wanted == 2 ? positional[1] : arguments.value("output").value_or("");
     if (request.file.empty())
         return usageError(std::string(command) + " needs -o FILE");
@@ -124,9 +127,9 @@ int runFetch(const CommandWords& words, ConsolePlatform& console)
 }
 
 const CommandRegistrar kSend({"send", runSend,
-                              "send report|prove FILE --tcp HOST[:PORT] --access-code CODE [--ftp-port N]"});
+                              "send report|prove FILE --tcp HOST[:PORT] [--access-code-file FILE | --access-code CODE] [--ftp-port N]"});
 const CommandRegistrar kFetch({"fetch", runFetch,
-                               "fetch report|prove --tcp HOST[:PORT] --access-code CODE [--ftp-port N] -o FILE"});
+                               "fetch report|prove --tcp HOST[:PORT] [--access-code-file FILE | --access-code CODE] [--ftp-port N] -o FILE"});
 
 } // namespace
 } // namespace rt::cli

@@ -44,6 +44,8 @@ public:
     int status() const { return m_nStatus; }
     void setStatus(int status) { m_nStatus = status; }
     bool IsOpen() const { return m_nOpenState > 0; }
+    // Whether the other end closed the connection: nothing more will come.
+    bool PeerClosed() const { return m_bPeerClosed; }
     int openState() const { return m_nOpenState; }
     int port() const { return m_nPort; }
     // The system's error number saved at the last failure.
@@ -65,6 +67,7 @@ protected:
     int m_nPort = 0;
     int m_nSystemError = 0;
     int m_nReadTimeoutMs = 3000;
+    bool m_bPeerClosed = false;
 
 private:
     int receiveUntil(char* buffer, int maximum, char terminator);

@@ -85,6 +85,7 @@ int CTcpLink::Write(const char* bytes, int length)
                            ((error == EAGAIN || error == EWOULDBLOCK) &&
                             WaitOnDescriptor(m_socket, POLLOUT, m_nReadTimeoutMs, &m_pump) == FdWaitResult::Ready);
         if (!retry) {
+            m_bPeerClosed = error == EPIPE || error == ECONNRESET;
             failWithSystemError(kCommReceiveError, error);
             return 0;
         }
@@ -104,6 +105,7 @@ int CTcpLink::receiveSome(char* buffer, int maximum)
             continue;
         // The controller closed the connection: it will not answer.
         m_nSystemError = n < 0 ? errno : ECONNRESET;
+        m_bPeerClosed = true;
         break;
     }
     m_nStatus = kCommTimeout;

@@ -1,11 +1,14 @@
 #pragma once
 // Moves program-code values and security levels between a configuration
 // document and its controller: reading a folder or everything ("PV", "XV"), and
-// dumping every known value ("PC", "XC"), behind the progress window.
+// dumping every known value ("PC", "XC"), behind the progress window. A code
+// that could not be moved (no answer, a garbled one) is counted and the count
+// shown at the end; a link that is gone stops the walk.
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "comm/LinkLossWatch.h"
 #include "config/CrigTenderDoc.h"
 
 namespace rt {
@@ -27,10 +30,13 @@ public:
     static std::optional<EntryRange> rangeOf(const CrigTenderDoc& document, TransferScope scope);
 
     TransferOutcome read(TransferScope scope);
-    TransferOutcome dump(TransferScope scope);
+    // Only the known entries that `wanted` picks (every known entry when it is empty).
+    TransferOutcome dump(TransferScope scope, const std::function<bool(const CodeEntry&)>& wanted);
 
 private:
-    enum class Step { Next, Again, Stop };
+    enum class Step { Next, Again, Stop, Lost };
+    // The send failed; the link's status says why.
+    static constexpr int kNotSent = -1;
 
     // Visits the range in chain order; `transfer` moves one entry.
     TransferOutcome visit(const EntryRange& range, bool reading, const std::function<Step(CodeEntry&)>& transfer);
@@ -38,17 +44,26 @@ private:
     Step readEntry(CodeEntry& entry);
     Step readLevel(CodeEntry& entry);
     Step dumpEntry(CodeEntry& entry);
-    void dumpLevel(const CodeEntry& entry);
-    // Sends and receives; the receive status, or -1 when sending failed.
-    int exchange(const std::string& command, std::string& answer);
+    Step dumpLevel(const CodeEntry& entry);
+    // Sends and receives; the receive status, or kNotSent. An answer to a read
+    // that does not echo the command is a protocol error: its text is not ours.
+    int exchange(const std::string& command, std::string& answer, bool mustEcho);
+    // After a failure other than a rejection: the lost link, or the user's choice
+    // from `ask` (Ignore counts the entry as failed).
+    Step afterFailure(const std::function<Answer()>& ask);
     Answer askAboutStatus(int status);
     bool stepAndCheckCancel();
     TransferOutcome stopEarly(bool reading, TransferOutcome outcome);
     TransferOutcome complete(bool reading);
 
-    CrigTenderDoc& m_document;
+CrigTenderDoc& m_document;
     Platform m_platform;
     bool m_stored = false;
+    LinkLossWatch m_watch;
+    bool m_entryTried = false;
+    bool m_entryFailed = false;
+    int m_tried = 0;
+    int m_failed = 0;
 };
 
 } // namespace rt

@@ -39,6 +39,7 @@ CrigTenderDoc::CrigTenderDoc(const Platform& platform)
       m_connection(platform)
 {
     buildEntries();
+    RememberBaseline();
     m_connection.setLinkSettings(kNewCommPort, kNewAddress);
     m_connection.setRevisionChanged([this] { UpdateAllViews(); });
 }
@@ -82,6 +83,7 @@ void CrigTenderDoc::NewDocument()
     m_connection.setLinkSettings(kNewCommPort, kNewAddress);
     m_strPath.clear();
     m_bModified = false;
+    RememberBaseline();
     UpdateAllViews();
 }
 
@@ -104,6 +106,7 @@ bool CrigTenderDoc::LoadFile(const std::string& path)
     m_strPath = path;
     m_strTitle = fileNameOf(path);
     m_bModified = false;
+    RememberBaseline();
     UpdateAllViews();
     return true;
 }
@@ -241,6 +244,38 @@ void CrigTenderDoc::SetSecurityLevel(const CodeEntry& entry, int level)
         m_configImage[offset] = static_cast<std::uint8_t>(level);
 }
 
+bool CrigTenderDoc::IsChangedSinceBaseline(const CodeEntry& entry) const
+{
+    const std::size_t index = static_cast<std::size_t>(indexOf(entry));
+    if (entry.known != m_baselineKnown[index])
+        return true;
+    if (catalog::ValueText(*entry.descriptor, entry.instance, m_baselineImage) != EntryValueText(entry))
+        return true;
+    if (!entry.hasSecurityLevel())
+        return false;
+    const std::size_t offset = entry.descriptor->securityLevel.offset;
+    return offset < m_configImage.size() && m_baselineImage[offset] != m_configImage[offset];
+}
+
+void CrigTenderDoc::RememberBaseline(const CodeEntry& entry)
+{
+    m_baselineKnown[static_cast<std::size_t>(indexOf(entry))] = entry.known;
+    catalog::StoreText(*entry.descriptor, entry.instance, m_baselineImage, EntryValueText(entry));
+    if (!entry.hasSecurityLevel())
+        return;
+    const std::size_t offset = entry.descriptor->securityLevel.offset;
+    if (offset < m_configImage.size())
+        m_baselineImage[offset] = m_configImage[offset];
+}
+
+void CrigTenderDoc::RememberBaseline()
+{
+    m_baselineImage = m_configImage;
+    m_baselineKnown.resize(m_entries.size());
+    std::transform(m_entries.begin(), m_entries.end(), m_baselineKnown.begin(),
+                   [](const CodeEntry& entry) { return entry.known; });
+}
+
 int CrigTenderDoc::addObserver(Observer observer)
 {
     const int id = m_nextObserverId++;
@@ -263,6 +298,11 @@ void CrigTenderDoc::UpdateAllViews()
 
 TransferOutcome CrigTenderDoc::ReadCodes(TransferScope scope) { return CodeTransfer(*this).read(scope); }
 
-TransferOutcome CrigTenderDoc::DumpCodes(TransferScope scope) { return CodeTransfer(*this).dump(scope); }
+TransferOutcome CrigTenderDoc::DumpCodes(TransferScope scope) { return CodeTransfer(*this).dump(scope, {}); }
+
+TransferOutcome CrigTenderDoc::DumpCodes(TransferScope scope, const std::function<bool(const CodeEntry&)>& wanted)
+{
+    return CodeTransfer(*this).dump(scope, wanted);
+}
 
 } // namespace rt

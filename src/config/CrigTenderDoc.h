@@ -24,6 +24,8 @@ enum class TransferScope { SelectedFolder, All };
 // been told already).
 enum class TransferOutcome {
     Completed,     // every entry visited; "Transfer Complete!" shown
+    Incomplete,    // every entry visited, but some failed; the count was shown
+    LinkLost,      // the link went away midway; "not responding" was shown
     NotResponding, // the connection check failed; nothing moved
     Stopped,       // ended by a failed send or the user's Abort
     Cancelled,     // the user cancelled the progress window
@@ -92,6 +94,16 @@ public:
     // Changes nothing for a code without a level.
     void SetSecurityLevel(const CodeEntry& entry, int level);
 
+    // --- What changed since the last opened file or the last read --------------
+    // Whether the entry's value, level or known mark differs from what the last
+    // opened file or the last read from the controller gave it.
+    bool IsChangedSinceBaseline(const CodeEntry& entry) const;
+    // Takes the present value, level and known mark as the baseline: of one
+    // entry (just read), or of the whole document (just opened or emptied).
+    void RememberBaseline(const CodeEntry& entry);
+    void RememberBaseline();
+    std::span<const std::uint8_t> baselineImage() const { return m_baselineImage; }
+
     std::span<std::uint8_t> configurationImage() { return m_configImage; }
     std::span<const std::uint8_t> configurationImage() const { return m_configImage; }
     std::span<std::uint8_t> runDataImage() { return m_runDataImage; }
@@ -126,6 +138,8 @@ public:
     // "Read Selected Folder" / "Read All" and "Dump Selected Folder" / "Dump All".
     TransferOutcome ReadCodes(TransferScope scope);
     TransferOutcome DumpCodes(TransferScope scope);
+    // Dumps only the known entries of the scope that `wanted` picks.
+    TransferOutcome DumpCodes(TransferScope scope, const std::function<bool(const CodeEntry&)>& wanted);
     // Runs the connection check with the program-mode test and sends "LO"; the
     // outcome is not reported.
     void LeaveProgramMode();
@@ -136,6 +150,8 @@ private:
     Platform m_platform;
     std::vector<std::uint8_t> m_configImage;
     std::vector<std::uint8_t> m_runDataImage;
+    std::vector<std::uint8_t> m_baselineImage;
+    std::vector<std::uint8_t> m_baselineKnown; // per entry
     std::vector<CodeEntry> m_entries;
     std::vector<int> m_firstEntries; // per folder, index into m_entries or -1
     Connection m_connection;

@@ -110,9 +110,13 @@ std::vector<std::string> EditCheck::OptionLines(const catalog::CodeDescriptor& d
     return lines;
 }
 
-double EditCheck::LeadingNumber(const std::string& text)
+namespace {
+
+// The number at the start of the text (blanks and a "+" before it skipped), and
+// where it ended; nothing when there is none. The decimal point whatever the
+// user's locale: the controller reads it so.
+std::optional<double> numberAtStart(const std::string& text, const char*& stop)
 {
-    // The decimal point whatever the user's locale: the controller reads it so.
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     while (begin < end && std::isspace(static_cast<unsigned char>(*begin)))
@@ -121,7 +125,29 @@ double EditCheck::LeadingNumber(const std::string& text)
         ++begin;
     double value = 0;
     const auto result = std::from_chars(begin, end, value);
-    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
+    stop = result.ptr;
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+double EditCheck::LeadingNumber(const std::string& text)
+{
+    const char* stop = nullptr;
+    return numberAtStart(text, stop).value_or(0.0);
+}
+
+bool EditCheck::IsWholeNumber(const std::string& text)
+{
+    const char* stop = nullptr;
+    if (!numberAtStart(text, stop))
+        return false;
+    const char* end = text.c_str() + text.size();
+    while (stop < end && std::isspace(static_cast<unsigned char>(*stop)))
+        ++stop;
+    return stop == end;
 }
 
 long EditCheck::MaxTextLength(const catalog::CodeDescriptor& descriptor)
@@ -145,6 +171,9 @@ std::optional<std::string> EditCheck::CheckGeneral(const CodeEntry& entry, std::
 {
     const catalog::CodeDescriptor& descriptor = *entry.descriptor;
     if (descriptor.type != kTextType) {
+        // "abc" would be stored as 0 and "12abc" as 12: neither is what was typed.
+        if (!IsWholeNumber(text))
+            return NumberRangeMessage(descriptor);
         const double value = LeadingNumber(text);
         if (value < descriptor.low || value > descriptor.high)
             return NumberRangeMessage(descriptor);

@@ -43,7 +43,7 @@ public:
     // One "%0*d %s" line per option 0 to high.
     static std::vector<std::string> OptionLines(const catalog::CodeDescriptor& descriptor);
 
-    // The general dialog's OK: a number within the limits, or a text of at most
+    // The general dialog's OK: wholly a number, within the limits, or a text of at most
     // high characters; the time form for the one code that asks for it (whose
     // type letter is put in upper case in `text`).
     static std::optional<std::string> CheckGeneral(const CodeEntry& entry, std::string& text);
@@ -55,6 +55,8 @@ public:
 
     // The leading number of a text as the dialogs read it; 0 when there is none.
     static double LeadingNumber(const std::string& text);
+    // Whether the text is one number and nothing else (blanks around it aside).
+    static bool IsWholeNumber(const std::string& text);
     // The most characters a text code takes.
     static long MaxTextLength(const catalog::CodeDescriptor& descriptor);
 

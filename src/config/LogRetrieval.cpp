@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "comm/CommStatus.h"
+#include "comm/LinkLossWatch.h"
 #include "config/CrigTenderDoc.h"
 #include "util/Format.h"
 
@@ -78,12 +80,16 @@ std::uint32_t newestNumber(const std::string& answer)
 
 enum class Reply { Accepted, Rejected, Failed, NotSent };
 
-Reply ask(CHostProtocol& protocol, const std::string& command, std::string& answer)
+Reply ask(CHostProtocol& protocol, const std::string& command, std::string& answer, LinkLossWatch* watch = nullptr)
 {
-    if (!protocol.SendCommand(command))
-        return Reply::NotSent;
+    const bool sent = protocol.SendCommand(command);
     answer.clear();
-    switch (protocol.ReceiveResponse(answer)) {
+    const int status = sent ? protocol.ReceiveResponse(answer) : protocol.link().status();
+    if (watch != nullptr)
+        watch->note(status, protocol.link());
+    if (!sent)
+        return Reply::NotSent;
+    switch (status) {
     case kCommOk: return Reply::Accepted;
     case kCommRejected: return Reply::Rejected;
     default: return Reply::Failed;
@@ -153,14 +159,15 @@ private:
     std::string m_error;
 };
 
-enum class WalkEnd { Done, Cancelled, WriteFailed };
+enum class WalkEnd { Done, Cancelled, WriteFailed, LinkLost };
 
 } // namespace
 
 // One walk from the newest entry to the oldest. An entry whose answer fails
 // other than by rejection (time-out, garbled frame) writes nothing: the file
 // only ever holds the controller's own entry texts, so whatever reads it is not
-// misled by a line of ours, and the walk goes on with the next older entry.
+// misled by a line of ours, and the walk goes on with the next older entry. Such
+// entries are counted for the summary; a link that is gone ends the walk.
 class LogRetrieval::Walk {
 public:
     Walk(Progress& progress, CHostProtocol& protocol, LogKind kind, LogFile& file)
@@ -175,16 +182,22 @@ public:
         return m_kind == LogKind::Transaction ? transactions(newest) : entries(newest);
     }
 
+    unsigned visited() const { return m_visited; }
+    unsigned failed() const { return m_failed; }
+
 private:
     WalkEnd entries(std::uint32_t n)
     {
         for (;;) {
             std::string answer;
-            const Reply reply = ask(m_protocol, tableOf(m_kind).entryCommand + std::to_string(n), answer);
+            const Reply reply = ask(tableOf(m_kind).entryCommand + std::to_string(n), answer);
+            if (m_watch.lost())
+                return WalkEnd::LinkLost;
             if (reply == Reply::NotSent || reply == Reply::Rejected)
                 return WalkEnd::Done;
             if (reply == Reply::Accepted && !m_file.write(entryText(answer, kEntryStart) + "\n"))
                 return WalkEnd::WriteFailed;
+            count(reply == Reply::Failed);
             if (stepCancelled())
                 return WalkEnd::Cancelled;
             m_progress.setText(progressText(m_kind, n - 1));
@@ -199,17 +212,17 @@ private:
         for (;;) {
             m_progress.setText(progressText(m_kind, n));
             std::string answer;
-            const Reply reply = ask(m_protocol, tableOf(m_kind).entryCommand + std::to_string(n), answer);
+            const Reply reply = ask(tableOf(m_kind).entryCommand + std::to_string(n), answer);
+            if (m_watch.lost())
+                return WalkEnd::LinkLost;
             if (reply == Reply::NotSent || reply == Reply::Rejected)
                 return WalkEnd::Done;
+            m_entryFailed = reply == Reply::Failed;
             if (reply == Reply::Accepted) {
-                unsigned stopped = 0;
-                if (!writeTransaction(n, entryText(answer, kTransactionEntryStart), stopped))
-                    return WalkEnd::WriteFailed;
-                const Reply tail = ask(m_protocol, format("TU %u %u", stopped, n), answer);
-                if (tail == Reply::NotSent || tail == Reply::Rejected)
-                    return WalkEnd::Done;
+                if (const auto end = writeTransaction(n, entryText(answer, kTransactionEntryStart)))
+                    return *end;
             }
+            count(m_entryFailed);
             if (stepCancelled())
                 return WalkEnd::Cancelled;
             if (--n == 0)
@@ -217,24 +230,51 @@ private:
         }
     }
 
-    // The transaction line with its user data, then one line per batch; `stopped`
-    // is the batch number that ended the batches.
-    bool writeTransaction(std::uint32_t n, std::string line, unsigned& stopped)
+    // The transaction line with its user data, one line per batch, then the
+    // user data after the batch number that ended the batches. Nothing when
+    // the walk goes on.
+    std::optional<WalkEnd> writeTransaction(std::uint32_t n, std::string line)
     {
         std::string user;
-        if (ask(m_protocol, "TU " + std::to_string(n), user) == Reply::Accepted)
+        if (ask("TU " + std::to_string(n), user) == Reply::Accepted)
             line += "," + entryText(user, kTransactionEntryStart);
+        if (m_watch.lost())
+            return WalkEnd::LinkLost;
         if (!m_file.write(line + "\n"))
-            return false;
-        for (stopped = 1; stopped <= kMaxBatches; ++stopped) {
+            return WalkEnd::WriteFailed;
+        unsigned stopped = 1;
+        for (; stopped <= kMaxBatches; ++stopped) {
             std::string batch;
-            const Reply reply = ask(m_protocol, format("TB %u %u", stopped, n), batch);
+            const Reply reply = ask(format("TB %u %u", stopped, n), batch);
+            if (m_watch.lost())
+                return WalkEnd::LinkLost;
             if (reply == Reply::NotSent || reply == Reply::Rejected)
                 break;
             if (reply == Reply::Accepted && !m_file.write(entryText(batch, kTransactionEntryStart) + "\n"))
-                return false;
+                return WalkEnd::WriteFailed;
         }
-        return true;
+        std::string tail;
+        const Reply reply = ask(format("TU %u %u", stopped, n), tail);
+        if (m_watch.lost())
+            return WalkEnd::LinkLost;
+        if (reply == Reply::NotSent || reply == Reply::Rejected)
+            return WalkEnd::Done;
+        return std::nullopt;
+    }
+
+    // Asks, keeping track of the link and of the current entry's failures.
+    Reply ask(const std::string& command, std::string& answer)
+    {
+        const Reply reply = rt::ask(m_protocol, command, answer, &m_watch);
+        m_entryFailed = m_entryFailed || reply == Reply::Failed;
+        return reply;
+    }
+
+    void count(bool failed)
+    {
+        ++m_visited;
+        m_failed += failed ? 1 : 0;
+        m_entryFailed = false;
     }
 
     bool stepCancelled()
@@ -247,6 +287,10 @@ private:
     CHostProtocol& m_protocol;
     LogKind m_kind;
     LogFile& m_file;
+    LinkLossWatch m_watch;
+    bool m_entryFailed = false;
+    unsigned m_visited = 0;
+    unsigned m_failed = 0;
 };
 
 const LogTraits& traitsOf(LogKind kind) { return tableOf(kind).traits; }
@@ -310,7 +354,8 @@ LogOutcome LogRetrieval::RetrieveLog(LogKind kind)
     progress.setRange(0, kProgressRange, 1);
     progress.setText(progressText(kind, newest));
 
-    const WalkEnd end = Walk(progress, m_protocol, kind, file).run(newest);
+    Walk walk(progress, m_protocol, kind, file);
+    const WalkEnd end = walk.run(newest);
     const bool closed = file.close();
     if (end == WalkEnd::Cancelled) {
         progress.close();
@@ -320,6 +365,17 @@ LogOutcome LogRetrieval::RetrieveLog(LogKind kind)
         progress.close();
         m_platform.prompt.message(formatMessage(kCannotWrite, {*path, file.error()}), {}, kMsgOk | kMsgIconError);
         return LogOutcome::FileFailed;
+    }
+    if (end == WalkEnd::LinkLost) {
+        progress.close();
+        m_platform.prompt.message(LinkLossWatch::kNotResponding, {}, kMsgOk | kMsgIconError);
+        return LogOutcome::LinkLost;
+    }
+    if (walk.failed() > 0) {
+        progress.close();
+        m_platform.prompt.message(format("%u of %u log entries could not be read", walk.failed(), walk.visited()),
+                                  {}, kMsgOk | kMsgIconWarning);
+        return LogOutcome::Incomplete;
     }
     if (kind == LogKind::Transaction)
         handOver(*path);

@@ -19,6 +19,8 @@ enum class LogKind { Event, Audit, Transaction };
 enum class LogOutcome {
     Written,        // the walk reached the oldest entry (or a rejection) and the file is complete
     Cancelled,      // the user cancelled the walk; the file keeps what was written
+    Incomplete,     // the walk reached the end, but some entries could not be read; the count was shown
+    LinkLost,       // the controller stopped answering midway; "not responding" was shown
     NotStarted,     // no controller to ask, or the newest-number command failed; no file was touched
     NoFileChosen,   // the save dialog was cancelled
     FileFailed,     // the file could not be created or written

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kUnexpectedFormat = "Unexpected file format.";
 constexpr const char* kTruncated = "Unable to read %1: the file ends before its end marker.";
+constexpr const char* kSurplus = "Unable to read %1: the file goes on after its end marker.";
 constexpr const char* kCannotOpen = "Unable to open %1: %2";
 constexpr const char* kCannotSave = "Unable to save %1: %2";
 
@@ -213,6 +214,11 @@ bool MlFile::load(std::span<const std::uint8_t> bytes, CrigTenderDoc& document, 
     if (!reader.readI32(state.commPort) || !reader.readU32(state.ipAddress) || !reader.skip(4)
         || !reader.readU32(state.savedWord) || !readRecords(reader, document, header.identifier == kOlderIdentifier, state)) {
         prompt.message(formatMessage(kTruncated, {path}), {}, kError);
+        return false;
+    }
+    // Bytes after the end would be lost by the next save: the file is damaged or not ours.
+    if (!reader.atEnd()) {
+        prompt.message(formatMessage(kSurplus, {path}), {}, kError);
         return false;
     }
 

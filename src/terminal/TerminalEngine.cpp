@@ -176,9 +176,11 @@ void TerminalEngine::captureReport(CHostProtocol& protocol)
 void TerminalEngine::appendTranscriptLine(bool withAddress)
 {
     const int depth = m_shared.macroDepth();
-    const std::string line = withAddress
-                                 ? TranscriptLineWithAddress(depth, m_nUnitAddress & 0xFF, m_strCommand, m_strResponse)
-                                 : TranscriptLine(depth, m_strCommand, m_strResponse);
+    const std::string stamp = m_bTimeStamps ? TranscriptTimeStamp(m_platform.clock.now()) : std::string();
+    const std::string line
+        = stamp
+        + (withAddress ? TranscriptLineWithAddress(depth, m_nUnitAddress & 0xFF, m_strCommand, m_strResponse)
+                       : TranscriptLine(depth, m_strCommand, m_strResponse));
     m_strTranscript += line;
     const std::size_t removed = TrimTranscript(m_strTranscript);
     m_observer.transcriptAppended(line, removed);

@@ -47,6 +47,10 @@ public:
     // Puts the current command and the response into the transcript (and the log).
     void appendTranscriptLine(bool withAddress);
     void clearTranscript();
+    // Whether each new transcript line (and its log copy) starts with the time;
+    // off unless the user asks, so both stay in their plain layout.
+    void setTimeStamps(bool on) { m_bTimeStamps = on; }
+    bool timeStamps() const { return m_bTimeStamps; }
 
     const std::string& entryText() const { return m_strEntry; }
     const std::string& currentCommand() const { return m_strCommand; }
@@ -93,6 +97,7 @@ private:
     int m_nHelpContext = 0;
     bool m_bInitialised = false;
     bool m_bShowingEntry = false;
+    bool m_bTimeStamps = false;
     std::shared_ptr<char> m_alive = std::make_shared<char>(0);
     MacroInterpreter m_macros;
 };

@@ -20,6 +20,14 @@ std::string TranscriptLine(int depth, const std::string& command, const std::str
     return format("%*.*s%-*s %s\r\n", indent, indent, " ", field, command.c_str(), response.c_str());
 }
 
+std::string TranscriptTimeStamp(std::time_t time)
+{
+    std::tm local{};
+    if (::localtime_r(&time, &local) == nullptr)
+        return {};
+    return format("[%.2d:%.2d:%.2d] ", local.tm_hour, local.tm_min, local.tm_sec);
+}
+
 std::size_t TrimTranscript(std::string& transcript)
 {
     if (transcript.size() <= kTranscriptLimit)

@@ -1,6 +1,7 @@
 #pragma once
 // The transcript's line layouts and its size limit.
 #include <cstddef>
+#include <ctime>
 #include <string>
 
 namespace rt {
@@ -17,6 +18,10 @@ std::string TranscriptLineWithAddress(int depth, int address, const std::string&
 // A keyword line or an echo: 2·depth blanks, the command in a field of
 // 2·(21 − depth) characters (never cut), a blank, the response.
 std::string TranscriptLine(int depth, const std::string& command, const std::string& response);
+
+// "[16:00:00] ": the local time that prefixes a line when the user asks for
+// time stamps; empty when the time cannot be converted.
+std::string TranscriptTimeStamp(std::time_t time);
 
 // Cuts the beginning of an overlong transcript; returns how many characters went.
 std::size_t TrimTranscript(std::string& transcript);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "transfer/LocalFile.h"
+#include "util/PendingFile.h"
 #include "util/Format.h"
 
 namespace rt {
@@ -77,8 +78,10 @@ TransferFailure CDownloadThread::receive(FtpSession& session)
     const std::string& localPath = m_settings.localPath;
     setLine1(m_remoteName);
     setLine2("to: " + localPath);
-    LocalFile local;
-    if (local.createForWriting(localPath) != 0)
+    // The file arrives beside its target and replaces it only when complete: a
+    // refused, broken or cancelled transfer leaves the previous file as it was.
+    PendingFile local;
+    if (local.open(localPath) != 0)
         return TransferFailure::ofText(format("Unable to create file %s", localPath.c_str()));
     setLine1(format("Opening %s", m_remoteName.c_str()));
 
@@ -127,7 +130,7 @@ TransferFailure CDownloadThread::receive(FtpSession& session)
     }
     if (TransferFailure failure = failureAfterOpening(session, code); failure.failed())
         return failure;
-    if (const int error = local.close())
+    if (const int error = local.commit())
         return TransferFailure::ofFile(fileErrorCause(error), localPath);
     closingConnection();
     return {};

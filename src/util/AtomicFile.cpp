@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "util/PendingFile.h"
+
 namespace rt {
 
 namespace {
@@ -17,49 +19,22 @@ void setError(std::string* error, const std::string& what)
         *error = what + ": " + std::strerror(errno);
 }
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          std::string* error)
 {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        setError(error, path);
-        return false;
-    }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written) {
-        ::unlink(temp.c_str());
-        errno = savedErrno;
-        setError(error, path);
-        return false;
-    }
-    struct stat existing {};
-    ::chmod(temp.c_str(), ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644);
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        setError(error, path);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    PendingFile file;
+    int failure = file.open(path);
+    if (failure == 0)
+        failure = file.write(bytes.data(), bytes.size());
+    if (failure == 0)
+        failure = file.commit();
+    if (failure == 0)
+        return true;
+    errno = failure;
+    setError(error, path);
+    return false;
 }
 
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error)

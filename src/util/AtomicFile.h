@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and writes. A write goes to a temporary file beside the
-// target and is renamed over it, so a failed save never destroys the old file.
+// target and is renamed over it, so a failed save never destroys the old file;
+// a target that is a symbolic link keeps the link and its target is replaced.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -2,6 +2,8 @@
 // evaluated against configuration images.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,6 +96,118 @@ TEST(RuleLists, EveryDescriptorWithAListFindsIt)
         EXPECT_GE(ruleList(descriptor.rule).size(), 2u) << descriptor.description;
     }
     EXPECT_GT(withList, 150);
+}
+
+
+// Configurations drawn at random (with a fixed seed, so a failure repeats): every
+// code of every folder gets a value its dialog would accept, often a boundary,
+// and a random security level.
+class RandomConfigurations {
+public:
+    RandomConfigurations() : m_chain(buildEntryChain()) {}
+
+    std::vector<std::uint8_t> next()
+    {
+        std::vector<std::uint8_t> image(kConfigurationImageSize, 0);
+        for (const EntryPlace& place : m_chain) {
+            const CodeDescriptor& descriptor = *place.descriptor;
+            StoreText(descriptor, place.instance, image, valueFor(descriptor));
+            if (descriptor.securityLevel.image == ImageKind::Configuration
+                && descriptor.securityLevel.offset < image.size())
+                image[descriptor.securityLevel.offset] = static_cast<std::uint8_t>(pick(4));
+        }
+        return image;
+    }
+
+    // Candidates of every kind a rule meets: option numbers, boundaries, texts.
+    std::vector<RuleValue> candidates(const CodeDescriptor& descriptor)
+    {
+        if (descriptor.type == 0)
+            return {std::string(), std::string("07:15P"), std::string("13:00P"), std::string("ABC"),
+                    std::string("12:30M")};
+        std::vector<RuleValue> values;
+        for (double number : {0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 0.5, 1.03, 100.0, 255.0,
+                              static_cast<double>(descriptor.low), static_cast<double>(descriptor.high)})
+            values.push_back(asType(descriptor.type, number));
+        return values;
+    }
+
+private:
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+
+    std::string valueFor(const CodeDescriptor& descriptor)
+    {
+        if (descriptor.type == 0) {
+            static const char* const kTexts[] = {"", "07:15P", "ABC", "12:30M"};
+            return kTexts[pick(4)];
+        }
+        const double low = descriptor.low;
+        const double high = descriptor.high;
+        switch (pick(5)) {
+        case 0: return "0";
+        case 1: return std::to_string(low);
+        case 2: return std::to_string(high);
+        case 3: return std::to_string(std::min(high, low + 1.0));
+        default: return std::to_string(std::uniform_real_distribution<double>(low, high)(m_random));
+        }
+    }
+
+    static RuleValue asType(std::uint8_t type, double number)
+    {
+        switch (type) {
+        case 2:
+        case 7: return static_cast<std::uint16_t>(number);
+        case 3:
+        case 8: return static_cast<std::uint32_t>(number);
+        case 4: return static_cast<float>(number);
+        case 5: return number;
+        default: return static_cast<std::uint8_t>(number);
+        }
+    }
+
+    std::vector<EntryPlace> m_chain;
+    std::mt19937 m_random{20251212u};
+};
+
+// Every rule list says yes to some value in some configuration and something
+// else (does not apply, warns, refused, out of range) to another: a list that
+// always accepts or never accepts is a broken list.
+TEST(RuleLists, EveryListBothPassesAndFailsSomeCase)
+{
+    constexpr int kConfigurations = 150;
+    RandomConfigurations random;
+    std::map<RuleListId, std::pair<int, int>> outcomes; // passes, failures
+    std::map<RuleListId, std::pair<const CodeDescriptor*, int>> places;
+    for (const EntryPlace& place : buildEntryChain()) {
+        if (place.descriptor->rule != RuleListId::kNone)
+            places.emplace(place.descriptor->rule, std::make_pair(place.descriptor, place.instance));
+    }
+    // The access codes are in no folder but carry lists of their own.
+    for (const CodeDescriptor& descriptor : allDescriptors()) {
+        if (descriptor.rule != RuleListId::kNone)
+            places.emplace(descriptor.rule, std::make_pair(&descriptor, 0));
+    }
+    for (int round = 0; round < kConfigurations; ++round) {
+        const std::vector<std::uint8_t> image = random.next();
+        const RuleContext context(image, round % 2 == 0 ? RuleContext::kHighestAccessLevel : 2);
+        for (const auto& [id, place] : places) {
+            for (const RuleValue& candidate : random.candidates(*place.first)) {
+                const int result = evaluateRules(*place.first, candidate, place.second, context).result;
+                auto& [passes, failures] = outcomes[id];
+                if (result == kRuleAccepted)
+                    ++passes;
+                else
+                    ++failures;
+            }
+        }
+    }
+    EXPECT_EQ(places.size(), static_cast<std::size_t>(RuleListId::kCount) - 1) << "every list belongs to a code";
+    for (const RuleListId id : everyListId()) {
+        const auto& [passes, failures] = outcomes[id];
+        const std::string code = places.count(id) ? std::string(places[id].first->description) : "?";
+        EXPECT_GT(passes, 0) << "list " << static_cast<int>(id) << " (" << code << ") never accepts";
+        EXPECT_GT(failures, 0) << "list " << static_cast<int>(id) << " (" << code << ") never refuses";
+    }
 }
 
 std::vector<std::string> messagesOf(Dir dir, int number)

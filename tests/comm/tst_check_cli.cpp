@@ -6,6 +6,7 @@
 
 #include "support/CliRunner.h"
 #include "support/SimProcess.h"
+#include "support/Loopback.h"
 
 namespace rt {
 namespace {
@@ -24,7 +25,7 @@ TEST(CheckCommand, TcpReachesProgramModeAtRevision009)
 {
     SimProcess sim;
     ASSERT_TRUE(sim.start()) << sim.error();
-    const CliRun run = check({"--tcp", "127.0.0.1:" + std::to_string(sim.tcpPort())});
+    const CliRun run = check({"--tcp", rt::test::loopbackAddress(sim.tcpPort())});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "online-state: 4\nrevision: 0.09\n");
     EXPECT_EQ(run.err, "");

@@ -14,6 +14,7 @@
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
 #include "support/TestFiles.h"
+#include "support/SimLink.h"
 
 namespace rt {
 namespace {
@@ -23,7 +24,7 @@ using test::fileLines;
 using test::SimProcess;
 using test::tempPath;
 
-constexpr std::uint32_t kLoopback = 0x7F000001u;
+using test::kLoopback;
 
 enum class Transport { Tcp, Pty };
 
@@ -195,8 +196,7 @@ protected:
     {
         if (!sim.start(options, test::kSimTcp))
             return false;
-        connection.setLinkSettings(0, kLoopback);
-        connection.setTcpPort(sim.tcpPort());
+        test::connectToSim(connection, sim);
         return true;
     }
     bool startPty(std::vector<std::string> options, int port, int framing, int address,

@@ -6,6 +6,7 @@
 #include "catalog/TextSlots.h"
 #include "config/CrigTenderDoc.h"
 #include "support/FakePlatform.h"
+#include "support/Loopback.h"
 
 namespace rt {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(DocumentTest, ANewDocumentIsEmptyOnComOneUnitOne)
     ASSERT_TRUE(doc.StoreEntryText(*entry, "ABC"));
     doc.SetSecurityLevel(*entry, 2);
     entry->known = 1;
-    doc.connection().setLinkSettings(0, 0x7F000001u);
+    doc.connection().setLinkSettings(0, test::kLoopback);
     doc.setSelectedFolder(5);
     doc.SetModifiedFlag();
     int refreshes = 0;

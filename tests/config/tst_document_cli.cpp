@@ -12,6 +12,8 @@ namespace {
 using test::CliRun;
 using test::countOf;
 using test::countStarting;
+using test::fileText;
+using test::writeText;
 using test::runCli;
 using test::TransferBench;
 
@@ -60,7 +62,7 @@ TEST_F(DocumentCli, ReadGetSetAndDumpAgainstTheSimulator)
 {
     TransferBench bench({}, "value SY 502 123.4\nlevel SY 502 3\nvalue CF 103 2\nvalue 04 002 BIODIESEL\n");
     ASSERT_TRUE(bench.started()) << bench.sim.error();
-    const std::string address = "127.0.0.1:" + std::to_string(bench.sim.tcpPort());
+    const std::string address = rt::test::loopbackAddress(bench.sim.tcpPort());
     const std::string all = file("all.ml");
 
     const CliRun read = runCli({"read", "--tcp", address, "--all", "-o", all});
@@ -110,7 +112,7 @@ TEST_F(DocumentCli, ReadIntoACopyKeepsTheFilesOtherValues)
     ASSERT_EQ(runCli({"set", base, "CF", "104", "1500"}).exitCode, 0);
 
     // The file names TCP port 7734; the port given here reaches the connection for this run.
-    const CliRun read = runCli({"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--folder", "9",
+    const CliRun read = runCli({"read", "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--folder", "9",
                                 "--into", base, "-o", out});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     EXPECT_EQ(runCli({"get", out, "CF", "104"}).out, "1500\n");
@@ -120,27 +122,49 @@ TEST_F(DocumentCli, ReadIntoACopyKeepsTheFilesOtherValues)
 
 TEST_F(DocumentCli, OnErrorAnswersTheAbortRetryIgnoreQuestion)
 {
-    // Each case waits once for the link's full time-out: the controller stops
-    // answering before the level of CF 201 (abort) or of CF 203 (ignore).
+    // The controller stops answering before the level of CF 201 (abort, the
+    // default) or of CF 203 (ignore: the last code of the folder is counted).
     const struct {
-        const char* answer;
+        std::vector<std::string> options;
         const char* answered;
-        int exitCode;
-        const char* lastCode;
-    } cases[] = {{"abort", "3", 1, "CF 201"}, {"ignore", "7", 0, "CF 203"}};
+        const char* lastCommand;
+        const char* lastText;
+    } cases[] = {{{}, "3", "XV CF 201", "Timeout waiting for response"},
+                 {{"--on-error", "abort"}, "3", "XV CF 201", "Timeout waiting for response"},
+                 {{"--on-error", "ignore"}, "7", "XV CF 203", "1 of 3 program codes could not be read"}};
     for (const auto& c : cases) {
         TransferBench bench({"--drop-after", c.answered});
         ASSERT_TRUE(bench.started()) << bench.sim.error();
         const std::string out = file("dropped.ml");
-        const CliRun result = runCli({"read", "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--folder",
-                                      "2", "-o", out, "--on-error", c.answer});
-        EXPECT_EQ(result.exitCode, c.exitCode) << c.answer << result.err;
-        EXPECT_EQ(bench.wire().back(), std::string("XV ") + c.lastCode) << c.answer;
-        EXPECT_NE(result.err.find("Timeout waiting for response"), std::string::npos) << c.answer;
-        // What was read before the controller went away is saved either way.
-        const std::string lastCode = c.lastCode;  // folder and number
-        EXPECT_EQ(runCli({"get", out, lastCode.substr(0, 2), lastCode.substr(3)}).out, "0 NA\n") << c.answer;
+        ASSERT_TRUE(writeText(out, "the previous document\n"));
+        std::vector<std::string> words{"read", "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()),
+                                       "--folder", "2", "-o", out};
+        words.insert(words.end(), c.options.begin(), c.options.end());
+        const CliRun result = runCli(words);
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_EQ(bench.wire().back(), c.lastCommand);
+        const std::string shown = result.errLines().at(result.errLines().size() - 2);
+        EXPECT_EQ(shown.substr(shown.size() - std::string(c.lastText).size()), c.lastText) << shown;
+        EXPECT_EQ(result.errLines().back(), "rigtender-cli: the read was not complete; " + out
+                                                + " was not written (--keep-partial keeps what was read)");
+        EXPECT_EQ(fileText(out), "the previous document\n") << "an incomplete read replaces no file";
     }
+}
+
+TEST_F(DocumentCli, KeepPartialSavesTheIncompleteReadBeside)
+{
+    TransferBench bench({"--drop-after", "5"}, "value CF 201 7\n");
+    ASSERT_TRUE(bench.started()) << bench.sim.error();
+    const std::string out = file("kept.ml");
+    const std::string partial = out.substr(0, out.size() - 3) + ".partial.ml";
+    std::remove(partial.c_str());
+    const CliRun result = runCli({"read", "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--folder", "2",
+                                  "-o", out, "--keep-partial"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errLines().back(), "rigtender-cli: the read was not complete; " + partial + " holds what was read");
+    EXPECT_NE(::access(out.c_str(), F_OK), 0) << "the name given holds complete reads only";
+    EXPECT_EQ(runCli({"get", partial, "CF", "201"}).out, "7 Transaction Reset\n");
+    std::remove(partial.c_str());
 }
 
 TEST_F(DocumentCli, DumpNeedsProgramModeAccess)
@@ -150,7 +174,7 @@ TEST_F(DocumentCli, DumpNeedsProgramModeAccess)
     const std::string doc = file("ro.ml");
     ASSERT_EQ(runCli({"new", doc}).exitCode, 0);
     ASSERT_EQ(runCli({"set", doc, "SY", "502", "5"}).exitCode, 0);
-    const CliRun dump = runCli({"dump", doc, "--tcp", "127.0.0.1:" + std::to_string(bench.sim.tcpPort()), "--all"});
+    const CliRun dump = runCli({"dump", doc, "--tcp", rt::test::loopbackAddress(bench.sim.tcpPort()), "--all"});
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_NE(dump.err.find("without program-mode access"), std::string::npos) << dump.err;
     EXPECT_EQ(countStarting(bench.wire(), "PC SY 502"), 0);

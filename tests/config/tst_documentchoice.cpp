@@ -8,6 +8,7 @@
 #include "config/ConfigDocumentChoice.h"
 #include "config/CrigTenderDoc.h"
 #include "support/FakePlatform.h"
+#include "support/Loopback.h"
 
 namespace rt {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(DocumentChoiceTest, LinesShowTitlePortAndUnitAddress)
         const char* line;
     } cases[] = {
         {"Rack7", 1, 7, "Rack7        \t\t(Com1,  Address 7)"},
-        {"TwelveChars!", 0, 0x7F000001u, "TwelveChars! \t\t(TCP/IP,  Address 1)"},
+        {"TwelveChars!", 0, rt::test::kLoopback, "TwelveChars! \t\t(TCP/IP,  Address 1)"},
         {"LoadingRackNorth.ml", 12, 0x0A0B0C63u, "LoadingRackN \t\t(Com12,  Address 99)"},
         {"", 99, 0, "             \t\t(Com99,  Address 0)"},
         // Cut by characters: twelve of them, none broken.
@@ -83,7 +84,7 @@ TEST_F(DocumentChoiceTest, OnlyDocumentIsTakenWithoutAsking)
 TEST_F(DocumentChoiceTest, UserPicksAmongSeveral)
 {
     open("TwelveChars!", 1, 7);
-    CrigTenderDoc& second = open("Net", 0, 0x7F000001u);
+    CrigTenderDoc& second = open("Net", 0, rt::test::kLoopback);
     std::vector<std::string> shown;
     const auto pick = [&](std::optional<std::size_t> answer) {
         return [&shown, answer](const std::vector<std::string>& lines) {

@@ -77,9 +77,13 @@ TEST_F(EditCheckTest, NumbersMustLieWithinTheLimits)
         {"SY", 131, "99", nullptr},
         {"SY", 131, "100", "Please enter a number between 0 and 99."},
         {"SY", 131, "-1", "Please enter a number between 0 and 99."},
-        {"SY", 131, "abc", nullptr}, // not a number: reads as 0
-        {"SY", 131, "12abc", nullptr},
+        // Only a whole number is one: "abc" would be stored as 0, "12abc" as 12.
+        {"SY", 131, "abc", "Please enter a number between 0 and 99."},
+        {"SY", 131, "12abc", "Please enter a number between 0 and 99."},
+        {"SY", 131, "", "Please enter a number between 0 and 99."},
+        {"SY", 131, "1 2", "Please enter a number between 0 and 99."},
         {"SY", 131, " +7", nullptr},
+        {"SY", 131, "7 ", nullptr},
         {"SY", 141, "0", "Please enter a number between 1 and 50."},
         {"SY", 141, "x", "Please enter a number between 1 and 50."},
         {"SY", 364, "-31.9999", nullptr},

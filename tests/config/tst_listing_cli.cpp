@@ -11,6 +11,7 @@
 #include "support/SimProcess.h"
 #include "support/TestFiles.h"
 #include "util/Format.h"
+#include "support/Loopback.h"
 
 namespace rt {
 namespace {
@@ -144,7 +145,7 @@ protected:
         return runCli({"log", kind, "--tcp", link(), "-o", m_output});
     }
 
-    std::string link() const { return "127.0.0.1:" + std::to_string(m_sim.tcpPort()); }
+    std::string link() const { return rt::test::loopbackAddress(m_sim.tcpPort()); }
 
     test::SimProcess m_sim;
     std::string m_output = tempPath("log.txt");

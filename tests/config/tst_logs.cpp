@@ -18,6 +18,7 @@
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
 #include "support/TestFiles.h"
+#include "support/SimLink.h"
 
 namespace rt {
 namespace {
@@ -335,17 +336,58 @@ TEST(LogRetrieval, FileAnotherWriterHoldsIsLeftAlone)
     EXPECT_EQ(fileText(bench.output), "being written\n");
 }
 
-TEST(LogRetrieval, FailedEntryAnswerWritesNothingAndTheWalkGoesOn)
+TEST(LogRetrieval, FailedEntryAnswerWritesNothingAndTheWalkGoesOnToTheCount)
 {
     // Answers stop after the third request: "ER 2" and "ER 1" time out.
     LogBench bench("timeout", {"--events", "3", "--drop-after", "2"});
     START_BENCH(bench);
     bench.protocol->link().setReadTimeoutMs(300);
-    EXPECT_EQ(bench.retrieve(LogKind::Event), LogOutcome::Written);
+    EXPECT_EQ(bench.retrieve(LogKind::Event), LogOutcome::Incomplete);
     EXPECT_EQ(fileLines(bench.output), (Lines{"02/01/24 01:51 Event 3 Alarm Reset"}));
     EXPECT_EQ(bench.wire(), (Lines{"ES", "ER 3", "ER 2", "ER 1"}));
-    EXPECT_TRUE(bench.fake.prompt.shown.empty());
+    EXPECT_EQ(bench.fake.prompt.texts(), (Lines{"2 of 3 log entries could not be read"}));
+    EXPECT_EQ(bench.fake.prompt.shown[0].style, kMsgOk | kMsgIconWarning);
 }
+
+// Three time-outs in a row end the walk, wherever it is: between entries, or
+// within the batches of one transaction.
+struct LostCase {
+    const char* name;
+    LogKind kind;
+    std::vector<std::string> options;
+    Lines file;
+    Lines wire;
+};
+
+class LostController : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(LostController, EndsTheWalkWithNotResponding)
+{
+    const LostCase& c = GetParam();
+    LogBench bench(c.name, c.options);
+    START_BENCH(bench);
+    bench.protocol->link().setReadTimeoutMs(300);
+    EXPECT_EQ(bench.retrieve(c.kind), LogOutcome::LinkLost);
+    EXPECT_EQ(fileLines(bench.output), c.file);
+    EXPECT_EQ(bench.wire(), c.wire);
+    EXPECT_EQ(bench.fake.prompt.texts(), (Lines{"rackPilot.net not responding"}));
+    EXPECT_EQ(bench.fake.prompt.shown[0].style, kMsgOk | kMsgIconError);
+    EXPECT_EQ(bench.fake.shell.opened.size(), 0u) << "an incomplete log is not handed over";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogRetrieval, LostController,
+    ::testing::Values(LostCase{"Events",
+                               LogKind::Event,
+                               {"--events", "9", "--drop-after", "2"},
+                               {"02/01/24 05:33 Event 9 Alarm Reset"},
+                               {"ES", "ER 9", "ER 8", "ER 7", "ER 6"}},
+                      LostCase{"Batches",
+                               LogKind::Transaction,
+                               {"--transactions", "2", "--batches", "9", "--drop-after", "3"},
+                               {"02/01/24 01:14 Trans 2 Batches 9 Gross 16750,Driver 102 Carrier 7"},
+                               {"TS", "TR 2", "TU 2", "TB 1 2", "TB 2 2", "TB 3 2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LogRetrieval, EventLogOverThePseudoTerminal)
 {
@@ -373,8 +415,7 @@ TEST(LogRetrieval, DocumentCommandUsesItsLinkAndTitle)
     EXPECT_EQ(RetrieveLog(document, LogKind::Audit), LogOutcome::NotStarted);
     EXPECT_TRUE(fake.files.saveRequests.empty());
 
-    document.connection().setLinkSettings(0, 0x7F000001u);
-    document.connection().setTcpPort(sim.tcpPort());
+    test::connectToSim(document.connection(), sim);
     ASSERT_EQ(document.connection().CheckConnection(true), kStateReadOnly);
     EXPECT_EQ(RetrieveLog(document, LogKind::Audit), LogOutcome::Written);
     ASSERT_EQ(fake.files.saveRequests.size(), 1u);

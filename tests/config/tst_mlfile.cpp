@@ -15,6 +15,7 @@
 #include "util/ArchiveReader.h"
 #include "util/ArchiveWriter.h"
 #include "util/AtomicFile.h"
+#include "support/Loopback.h"
 
 namespace rt {
 namespace {
@@ -71,7 +72,7 @@ struct FileBuilder {
     {
         writeDocumentHeader(writer, DocumentHeader{identifier, version, MlFile::kDescription, "written by a test"});
         writer.writeI32(0);
-        writer.writeU32(0x7F000001u);
+        writer.writeU32(rt::test::kLoopback);
         writer.writeF32(0.0f);
         writer.writeU32(0xCAFEu);
     }
@@ -236,7 +237,7 @@ TEST_F(MlFileTest, RevisionMessages)
         CrigTenderDoc doc(local.platform());
         EXPECT_TRUE(load(doc, FileBuilder(c.identifier, c.version).finish()));
         EXPECT_EQ(local.prompt.texts(), c.messages) << c.identifier << " " << c.version;
-        EXPECT_EQ(doc.connection().ipAddress(), 0x7F000001u) << "loading goes on";
+        EXPECT_EQ(doc.connection().ipAddress(), rt::test::kLoopback) << "loading goes on";
     }
 }
 
@@ -343,6 +344,30 @@ TEST_F(MlFileTest, ATruncatedFileFailsAtEveryLengthAndChangesNothing)
         ASSERT_EQ(fake.prompt.shown.size(), 1u) << length;
         EXPECT_EQ(fake.prompt.shown[0].text.rfind(kTruncatedPrefix, 0), 0u) << fake.prompt.shown[0].text;
         EXPECT_NE(fake.prompt.shown[0].text.find("ends before its end marker"), std::string::npos);
+    }
+    EXPECT_EQ(doc.EntryDisplayText(entry(doc, "SY", 113)), "4 M3");
+    EXPECT_EQ(entry(doc, "SY", 112).known, 0);
+}
+
+TEST_F(MlFileTest, BytesAfterTheEndMarkerAreADamagedFileThatChangesNothing)
+{
+    CrigTenderDoc source(fake.platform());
+    set(source, "SY", 112, "GPM", 2);
+    const auto bytes = saved(source);
+
+    CrigTenderDoc doc(fake.platform());
+    set(doc, "SY", 113, "4", 1);
+    for (const std::vector<std::uint8_t>& surplus :
+         {std::vector<std::uint8_t>{0}, std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}, bytes}) {
+        fake.prompt.shown.clear();
+        std::vector<std::uint8_t> longer = bytes;
+        longer.insert(longer.end(), surplus.begin(), surplus.end());
+        ASSERT_FALSE(load(doc, longer)) << surplus.size();
+        ASSERT_EQ(fake.prompt.shown.size(), 1u);
+        EXPECT_EQ(fake.prompt.shown[0].text.rfind(kTruncatedPrefix, 0), 0u) << fake.prompt.shown[0].text;
+        EXPECT_EQ(fake.prompt.shown[0].text.substr(fake.prompt.shown[0].text.find(':')),
+                  ": the file goes on after its end marker.");
+        EXPECT_EQ(fake.prompt.shown[0].style, kMsgOk | kMsgIconError);
     }
     EXPECT_EQ(doc.EntryDisplayText(entry(doc, "SY", 113)), "4 M3");
     EXPECT_EQ(entry(doc, "SY", 112).known, 0);

@@ -6,6 +6,7 @@
 
 #include "catalog/Folders.h"
 #include "config/CodeTransfer.h"
+#include "config/TransferPreconditions.h"
 #include "tst_transfer_bench.h"
 #include "util/Format.h"
 
@@ -271,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(Transfer, DroppedController,
                          ::testing::Values(DroppedCase{"Abort", {Answer::Abort}, TransferOutcome::Stopped, 1, 1},
                                            DroppedCase{"RetryThenAbort", {Answer::Retry, Answer::Abort},
                                                        TransferOutcome::Stopped, 2, 1},
-                                           DroppedCase{"Ignore", kIgnoreAll, TransferOutcome::Completed, 1, 4}),
+                                           // The third time-out in a row counts the link as lost.
+                                           DroppedCase{"Ignore", kIgnoreAll, TransferOutcome::LinkLost, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Transfer, IgnoringATimedOutLevelAsksThroughTheLinksReport)
@@ -282,15 +284,61 @@ TEST(Transfer, IgnoringATimedOutLevelAsksThroughTheLinksReport)
     bench.fake.prompt.answers.assign(kIgnoreAll.begin(), kIgnoreAll.end());
     bench.document->setSelectedFolder(1);
 
-    EXPECT_EQ(bench.document->ReadCodes(TransferScope::SelectedFolder), TransferOutcome::Completed);
+    EXPECT_EQ(bench.document->ReadCodes(TransferScope::SelectedFolder), TransferOutcome::LinkLost);
 
-    // PV CF 102 was answered; its XV was not.
-    const auto texts = bench.fake.prompt.texts();
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[0], format("Error on serial device at port %d: - Timeout waiting for response", bench.sim.tcpPort()));
-    EXPECT_EQ(texts[1], "Timeout waiting for response");
+    // PV CF 102 was answered; its XV was not, nor anything after it.
+    EXPECT_EQ(bench.fake.prompt.texts(),
+              (std::vector<std::string>{
+                  format("Error on serial device at port %d: - Timeout waiting for response", bench.sim.tcpPort()),
+                  "Timeout waiting for response", "rackPilot.net not responding"}));
     EXPECT_EQ(bench.fake.prompt.shown[0].style & kMsgButtonsMask, kMsgAbortRetryIgnore);
+    EXPECT_EQ(bench.fake.prompt.shown[2].style & kMsgButtonsMask, kMsgOk);
+    EXPECT_EQ(countStarting(bench.wire(), "PV CF 10"), 3) << "no code after the lost link was asked for";
 }
+
+// Answers that do not echo the question are not values: with Ignore the code
+// stays unknown, and the read ends with the count instead of "Transfer Complete!".
+struct WrongAnswerCase {
+    const char* name;
+    std::vector<std::string> options;
+    bool levelAnswer;  // a level's failure is told through the link's own report
+    int known;
+};
+
+class WrongAnswer : public ::testing::TestWithParam<WrongAnswerCase> {};
+
+TEST_P(WrongAnswer, IsAProtocolErrorCountedAtTheEnd)
+{
+    const WrongAnswerCase& c = GetParam();
+    TransferBench bench(c.options, "value CF 102 7\nvalue CF 103 5\n");
+    ASSERT_TRUE(bench.started()) << bench.sim.error();
+    bench.fake.prompt.answers.assign(kIgnoreAll.begin(), kIgnoreAll.end());
+    CrigTenderDoc& doc = *bench.document;
+    doc.setSelectedFolder(1);
+
+    EXPECT_EQ(doc.ReadCodes(TransferScope::SelectedFolder), TransferOutcome::Incomplete);
+
+    EXPECT_EQ(bench.fake.prompt.texts(),
+              (std::vector<std::string>{
+                  c.levelAnswer ? format("Error on serial device at port %d: - Protocol error in response",
+                                         bench.sim.tcpPort())
+                                : std::string("Protocol error in response"),
+                  "1 of 4 program codes could not be read"}));
+    EXPECT_EQ(bench.fake.prompt.shown[0].style & kMsgButtonsMask, kMsgAbortRetryIgnore);
+    EXPECT_EQ(bench.fake.prompt.shown[1].style, kMsgOk | kMsgIconWarning);
+    EXPECT_EQ(doc.findEntry("CF", 102)->known, c.known);
+    EXPECT_EQ(doc.EntryValueText(*doc.findEntry("CF", 103)), "5");
+    EXPECT_EQ(bench.fake.progress.texts.back(), "1 of 4 program codes could not be read");
+    EXPECT_TRUE(bench.fake.progress.closeStateShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, WrongAnswer,
+    ::testing::Values(
+        WrongAnswerCase{"AnotherCodesValue", {"--answer", "PV CF 102=PV CF 103 5"}, false, 0},
+        WrongAnswerCase{"NoEchoAtAll", {"--answer", "PV CF 102=GP DB104AE8"}, false, 0},
+        WrongAnswerCase{"AnotherCodesLevel", {"--answer", "XV CF 102=XV CF 103 2"}, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Transfer, CancellingMidwayKeepsWhatWasRead)
 {
@@ -409,6 +457,62 @@ TEST(Transfer, ScopesOfEveryFolder)
     const auto all = CodeTransfer::rangeOf(doc, TransferScope::All);
     EXPECT_EQ(all->begin, 0);
     EXPECT_EQ(all->count(), doc.entryCount());
+}
+
+// What the controller grants decides which transfers may run, in the window's
+// menus and in a script alike.
+TEST(Transfer, PreconditionsFollowTheControllersAccess)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        bool goOffline;
+        int state;
+        const char* readRefusal;
+        const char* dumpRefusal;
+    } cases[] = {
+        {"program mode", {}, false, kStateOnline, nullptr, nullptr},
+        {"read only", {"--read-only"}, false, kStateReadOnly, nullptr, TransferPreconditions::kNoProgramMode},
+        {"silent", {"--reject", "PV SY 111=5"}, false, kStateOffline, TransferPreconditions::kNotResponding,
+         TransferPreconditions::kNotResponding},
+        {"gone offline", {}, true, kStateOffline, TransferPreconditions::kNotResponding,
+         TransferPreconditions::kNotResponding},
+    };
+    for (const auto& c : cases) {
+        TransferBench bench(c.options);
+        ASSERT_TRUE(bench.started()) << bench.sim.error();
+        CrigTenderDoc& doc = *bench.document;
+        EXPECT_EQ(TransferPreconditions::Refusal(doc, TransferKind::Read).value_or(""),
+                  TransferPreconditions::kNotResponding)
+            << c.name << ": nothing is offered before the first contact";
+
+        // Going offline comes after a check that passed.
+        EXPECT_EQ(TransferPreconditions::CheckNow(doc, TransferKind::Dump), c.goOffline || c.dumpRefusal == nullptr)
+            << c.name;
+        if (c.goOffline)
+            doc.connection().GoOffline();
+        EXPECT_EQ(doc.onlineState(), c.state) << c.name;
+        EXPECT_EQ(TransferPreconditions::Refusal(doc, TransferKind::Read).value_or(""),
+                  c.readRefusal ? c.readRefusal : "")
+            << c.name;
+        EXPECT_EQ(TransferPreconditions::Refusal(doc, TransferKind::Dump).value_or(""),
+                  c.dumpRefusal ? c.dumpRefusal : "")
+            << c.name;
+        const std::vector<std::string> told = c.dumpRefusal && !c.goOffline
+            ? std::vector<std::string>{c.dumpRefusal} : std::vector<std::string>{};
+        EXPECT_EQ(bench.fake.prompt.texts(), told) << c.name;
+    }
+}
+
+TEST(Transfer, ReadCheckSkipsTheProgramModeTest)
+{
+    TransferBench bench({"--read-only"});
+    ASSERT_TRUE(bench.started()) << bench.sim.error();
+
+    EXPECT_TRUE(TransferPreconditions::CheckNow(*bench.document, TransferKind::Read));
+
+    EXPECT_EQ(bench.wire(), kFirstContact);
+    EXPECT_TRUE(bench.fake.prompt.shown.empty());
 }
 
 } // namespace

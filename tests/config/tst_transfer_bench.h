@@ -16,10 +16,10 @@
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
 #include "support/TestFiles.h"
+#include "support/SimLink.h"
 
 namespace rt::test {
 
-inline constexpr std::uint32_t kLoopback = 0x7F000001u;
 // Long enough for a loaded machine to answer, short enough for the tests that
 // wait for a dropped controller.
 inline constexpr int kShortTimeoutMs = 400;
@@ -67,8 +67,7 @@ public:
     void connect(CrigTenderDoc& doc, BenchLink link)
     {
         if (link == BenchLink::Tcp) {
-            doc.connection().setLinkSettings(0, kLoopback);
-            doc.connection().setTcpPort(sim.tcpPort());
+            connectToSim(doc.connection(), sim);
             return;
         }
         WritePortProfile(fake.profile, kPtyPort, PortProfile{"38400,N,8,1", kFramingMinicomputer, sim.ptyPath()});

@@ -10,6 +10,7 @@ struct CliRun {
     int exitCode = -1;  // -1: it could not be started or did not exit by itself
     std::string out;    // standard output
     std::string err;    // standard error
+    long elapsedMs = 0; // from start to end (or to the kill at the time limit)
 
     std::vector<std::string> outLines() const;
     std::vector<std::string> errLines() const;
@@ -17,5 +18,11 @@ struct CliRun {
 
 // Runs the program with these arguments and waits for it to end.
 CliRun runCli(const std::vector<std::string>& arguments);
+
+// The same, with "NAME=VALUE" entries added to its environment (a bare "NAME"
+// takes the variable away), killed (exit code -1) when it has not ended within
+// `limitMs`.
+CliRun runCliWithin(const std::vector<std::string>& arguments, long limitMs,
+                    const std::vector<std::string>& environment = {});
 
 } // namespace rt::test

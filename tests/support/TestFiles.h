@@ -28,7 +28,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string path() const { return m_path.string(); }
+    const std::filesystem::path& path() const { return m_path; }
     std::string file(const std::string& name) const { return (m_path / name).string(); }
     // A path in the folder that no earlier call returned, ending in the name.
     std::string freshFile(const std::string& name);

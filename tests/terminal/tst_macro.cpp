@@ -69,11 +69,11 @@ TEST_F(MacroFile, LoadsWithAndWithoutExtension)
         EXPECT_EQ(macro->nextIndex(), 0);
     }
     // A name with an extension is taken as it is; a folder's dot is no extension.
-    const std::string dotted = folder.path() + "/sub.d";
+    const std::string dotted = folder.file("sub.d");
     std::filesystem::create_directories(dotted);
     ASSERT_TRUE(test::writeText(dotted + "/INNER.MAC", "EQ\n"));
     EXPECT_EQ(CMacro::Load(dotted + "/INNER", nullptr)->error(), CMacro::kNoError);
-    for (const std::string& name : {folder.file("TEST.TXT"), folder.file("NONE"), folder.path()}) {
+    for (const std::string& name : {folder.file("TEST.TXT"), folder.file("NONE"), folder.path().string()}) {
         auto macro = CMacro::Load(name, nullptr);
         EXPECT_EQ(macro->state(), CMacro::kNotLoaded) << name;
         EXPECT_EQ(macro->error(), CMacro::kFileNotFound);

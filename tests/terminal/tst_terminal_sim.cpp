@@ -5,11 +5,10 @@
 
 #include <filesystem>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include "terminal/TerminalCommands.h"
 #include "TerminalBench.h"
+#include "support/Loopback.h"
 
 namespace rt {
 namespace {
@@ -41,19 +40,6 @@ void expectFailureShown(TerminalBench& bench, const std::string& status)
     ASSERT_GE(bench.window.lines.size(), 2u);
     EXPECT_EQ(bench.window.lines[bench.window.lines.size() - 2], failedLine);
     EXPECT_EQ(bench.window.lines.back(), "next" + pad(38) + " \r\n");
-}
-
-int unusedTcpPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 class TerminalSim : public ::testing::TestWithParam<Transport> {};
@@ -243,11 +229,48 @@ TEST(TerminalSimTcp, ReceiveFailureShowsTheStatusText)
 TEST(TerminalSimTcp, SendFailureShowsTheStatusText)
 {
     TerminalBench bench;
-    bench.connection.setLinkSettings(0, 0x7F000001u);
-    bench.connection.setTcpPort(unusedTcpPort());
+    bench.connection.setLinkSettings(0, test::kLoopback);
+    bench.connection.setTcpPort(test::unusedLoopbackPort());
     bench.connection.BuildProtocol();
     ASSERT_NE(bench.connection.protocol(), nullptr);
     expectFailureShown(bench, "Cannot open Communications Port");
+}
+
+} // namespace
+} // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(TerminalSimTcp, TimeStampsPrefixTranscriptAndLogOnlyWhenAsked)
+{
+    const char* tz = std::getenv("TZ");
+    const std::optional<std::string> savedTz = tz ? std::optional<std::string>(tz) : std::nullopt;
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    {
+        test::TerminalBench bench(test::Transport::Tcp);
+        ASSERT_TRUE(bench.started) << bench.sim.error();
+        EXPECT_FALSE(bench.engine.timeStamps());
+        const std::string log = bench.folder.file("stamped.log");
+        bench.type("LOG " + log);
+        bench.type("EQ");
+        bench.engine.setTimeStamps(true);
+        bench.fake.clock.wallTime += 3661; // 17:01:01
+        bench.type("EQ");
+        bench.engine.setTimeStamps(false);
+        bench.type("EQ");
+        bench.type("LOG");
+        const std::string plain = "01EQ" + std::string(38, ' ') + " 000000\r\n";
+        EXPECT_EQ(bench.engine.transcript(), plain + "[17:01:01] " + plain + plain);
+        const std::string text = test::fileText(log);
+        EXPECT_EQ(text.substr(text.find("\r\n") + 2), plain + "[17:01:01] " + plain + plain);
+    }
+    if (savedTz)
+        ::setenv("TZ", savedTz->c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 } // namespace

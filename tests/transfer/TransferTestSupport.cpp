@@ -49,20 +49,6 @@ std::string readFirstLine(int fd, int limitMs)
 
 } // namespace
 
-ScratchFolder::ScratchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "rt-transfer-XXXXXX").string();
-    if (::mkdtemp(pattern.data()))
-        m_path = pattern;
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    if (!m_path.empty())
-        std::filesystem::remove_all(m_path, ignored);
-}
-
 FtpTestServer::FtpTestServer(const std::filesystem::path& root) : FtpTestServer(root, Options{}) {}
 
 FtpTestServer::FtpTestServer(const std::filesystem::path& root, const Options& options)
@@ -86,6 +72,8 @@ FtpTestServer::FtpTestServer(const std::filesystem::path& root, const Options& o
                                      std::to_string(options.bytesPerSecond)};
     if (options.anonymous)
         args.push_back("--anonymous");
+    if (options.cutAfter > 0)
+        args.insert(args.end(), {"--cut-after", std::to_string(options.cutAfter)});
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -147,21 +135,6 @@ int FtpTestServer::failedLogins() const
     return count("LOGIN FAILED");
 }
 
-unsigned short unusedLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    unsigned short port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
 LoopbackListener::LoopbackListener(const char* address)
 {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -182,7 +155,7 @@ LoopbackListener::~LoopbackListener()
 ProgramRun runProgram(const std::string& path, const std::vector<std::string>& words)
 {
     ProgramRun run;
-    const ScratchFolder capture;
+    const TempFolder capture("capture");
     const std::string outPath = capture.file("out");
     const std::string errPath = capture.file("err");
     posix_spawn_file_actions_t actions;
@@ -202,8 +175,8 @@ ProgramRun runProgram(const std::string& path, const std::vector<std::string>& w
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = readFile(outPath);
-    run.err = readFile(errPath);
+    run.out = fileText(outPath);
+    run.err = fileText(errPath);
     return run;
 }
 
@@ -241,14 +214,6 @@ std::string writePatternFile(const std::string& path, std::size_t size)
         data[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
     std::ofstream(path, std::ios::binary) << data;
     return data;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void LockedPoster::post(std::function<void()> call)

@@ -13,22 +13,12 @@
 #include <vector>
 
 #include "support/FakePlatform.h"
+#include "support/Loopback.h"
+#include "support/TestFiles.h"
 #include "transfer/CDownloadThread.h"
 #include "transfer/CUploadThread.h"
 
 namespace rt::test {
-
-// A scratch folder, removed with everything in it when the test ends.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::filesystem::path& path() const { return m_path; }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // pyftpdlib serving `root` to the user "rigTender" on 127.0.0.1 and a free port.
 class FtpTestServer {
@@ -37,6 +27,7 @@ public:
         std::string password = "4711";
         int bytesPerSecond = 0; // 0: as fast as it goes
         bool anonymous = false; // also serves the root read-only to "anonymous", as a software server
+        int cutAfter = 0;       // closes both connections after sending this many bytes of a file; 0: never
     };
 
     explicit FtpTestServer(const std::filesystem::path& root);
@@ -57,13 +48,11 @@ public:
 
 private:
 
-    ScratchFolder m_scratch;
+    TempFolder m_scratch{"ftp"};
     int m_pid = -1;
     unsigned short m_port = 0;
 };
 
-// A loopback port with nobody listening on it.
-unsigned short unusedLoopbackPort();
 
 // A listening socket on a loopback address (a web server there, for a probe); it
 // accepts nothing, which is all a connection check needs.
@@ -98,7 +87,6 @@ std::string imageInfoOf(const std::string& image);
 
 // Writes `size` bytes of a fixed pattern and returns them.
 std::string writePatternFile(const std::string& path, std::size_t size);
-std::string readFile(const std::string& path);
 
 // Lets job threads post while the test thread runs what they posted.
 class LockedPoster : public Poster {

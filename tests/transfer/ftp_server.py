@@ -9,7 +9,7 @@ import argparse
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -20,6 +20,8 @@ def main():
     parser.add_argument("--events", required=True)
     parser.add_argument("--rate", type=int, default=0, help="bytes per second, 0 = unlimited")
     parser.add_argument("--anonymous", action="store_true", help="also serve the root read-only to anonymous")
+    parser.add_argument("--cut-after", type=int, default=0,
+                        help="close the control and data connections after sending this many bytes of a file")
     args = parser.parse_args()
 
     def note(event):
@@ -52,6 +54,19 @@ def main():
             read_limit = args.rate
             write_limit = args.rate
         Handler.dtp_handler = Throttled
+        Handler.use_sendfile = False
+    if args.cut_after > 0:
+        class Cut(DTPHandler):
+            # A server that goes away in the middle of a download.
+            ac_out_buffer_size = 1024
+
+            def send(self, data):
+                left = args.cut_after - self.tot_bytes_sent
+                if left <= 0:
+                    self.cmd_channel.close()
+                    return 0
+                return super().send(data[:left])
+        Handler.dtp_handler = Cut
         Handler.use_sendfile = False
     Handler.banner = "rackPilot test server ready."
     Handler.auth_failed_timeout = 0.1

@@ -21,9 +21,9 @@ std::uint32_t crcOf(const std::string& data)
 
 TEST(FirmwareImage, InformationFileIsBigEndianLengthThenCrc)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     ASSERT_TRUE(writeImageInfo(folder.file("APPINFO.DAT"), {0x01020304u, 0xA1B2C3D4u}));
-    EXPECT_EQ(readFile(folder.file("APPINFO.DAT")), std::string("\x01\x02\x03\x04\xA1\xB2\xC3\xD4", 8));
+    EXPECT_EQ(fileText(folder.file("APPINFO.DAT")), std::string("\x01\x02\x03\x04\xA1\xB2\xC3\xD4", 8));
     EXPECT_EQ(readImageInfo(folder.file("APPINFO.DAT")), (ImageInfo{0x01020304u, 0xA1B2C3D4u}));
     std::ofstream(folder.file("SHORT.DAT")) << "1234567";
     EXPECT_FALSE(readImageInfo(folder.file("SHORT.DAT")));
@@ -31,7 +31,7 @@ TEST(FirmwareImage, InformationFileIsBigEndianLengthThenCrc)
 
 TEST(FirmwareImage, MeasuresLengthAndCrcOfTheWholeImage)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string data = writePatternFile(folder.file("PILOT.BIN"), 10000);
     EXPECT_EQ(measureImage(folder.file("PILOT.BIN")), (ImageInfo{10000u, crcOf(data)}));
     std::ofstream(folder.file("EMPTY.BIN")).flush();
@@ -52,7 +52,7 @@ class VerifyFirmwareImage : public ::testing::TestWithParam<VerifyCase> {};
 TEST_P(VerifyFirmwareImage, ChecksTheImageBeforeItMayGoOut)
 {
     const VerifyCase& c = GetParam();
-    ScratchFolder folder;
+    TempFolder folder;
     std::string data;
     if (c.image)
         data = writePatternFile(folder.file("PILOT.BIN"), 3000);

@@ -41,10 +41,10 @@ int linesOf(const std::string& path, const std::string& line)
 }
 
 struct WizardRig {
-    ScratchFolder softwareRoot;
-    ScratchFolder controllerRoot;
-    ScratchFolder work;
-    ScratchFolder logs;
+    TempFolder softwareRoot;
+    TempFolder controllerRoot;
+    TempFolder work;
+    TempFolder logs;
     std::unique_ptr<FtpTestServer> software;
     std::unique_ptr<FtpTestServer> controller;
     SimProcess sim;
@@ -66,16 +66,15 @@ struct WizardRig {
         controller = std::make_unique<FtpTestServer>(controllerRoot.path());
         ASSERT_TRUE(software->isRunning() && controller->isRunning());
 
-        const std::string loopback = "127.0.0.1:";
-        fake.profile.setString("Update", "Server", loopback + std::to_string(software->port()));
-        fake.profile.setString("Update", "WebSite", loopback + std::to_string(software->port()));
+        fake.profile.setString("Update", "Server", loopbackAddress(software->port()));
+        fake.profile.setString("Update", "WebSite", loopbackAddress(software->port()));
         fake.profile.setString("Update", "Password", "test@127.0.0.1");
-        fake.profile.setString("Update", "UpgradeAddress", loopback + std::to_string(controller->port()));
+        fake.profile.setString("Update", "UpgradeAddress", loopbackAddress(controller->port()));
         fake.profile.setInt("Update", "UpgradeWebPort", unusedLoopbackPort());
         fake.profile.setInt("Update", "ControllerFtpPort", controller->port());
 
         connection = std::make_unique<Connection>(fake.platform());
-        connection->setLinkSettings(0, 0x7F000001u);
+        connection->setLinkSettings(0, rt::test::kLoopback);
         if (simRuns) {
             Strings options = {"--log", logs.file("commands")};
             options.insert(options.end(), simOptions.begin(), simOptions.end());
@@ -93,7 +92,7 @@ struct WizardRig {
     FirmwareSettings settings() { return readFirmwareSettings(fake.profile); }
 
     int ramExecutiveRequests() const { return linesOf(logs.file("commands"), "UF"); }
-    std::string uploaded(const char* name) const { return readFile(controllerRoot.file(name)); }
+    std::string uploaded(const char* name) const { return fileText(controllerRoot.file(name)); }
     bool controllerTouched() const { return controller->count("CMD STOR") + controller->count("CMD DELE") > 0; }
 };
 
@@ -122,7 +121,7 @@ TEST(FirmwareWizard, UpgradesAnOlderControllerEndToEnd)
     EXPECT_GE(rig.fake.prompt.waitCursorShown, 1);
 
     // The release went to the work folder, and from there to the controller.
-    EXPECT_EQ(readFile(rig.work.file("PILOT.BIN")), rig.image);
+    EXPECT_EQ(fileText(rig.work.file("PILOT.BIN")), rig.image);
     EXPECT_EQ(rig.uploaded("PILOT.BIN"), rig.image);
     EXPECT_EQ(rig.uploaded("APPINFO.DAT"), imageInfoOf(rig.image));
     EXPECT_EQ(rig.ramExecutiveRequests(), 1);
@@ -305,7 +304,7 @@ TEST(FirmwareWizard, UnreachableServerFallsBackToTheImageOfAnEarlierRun)
     for (const bool earlierImage : {true, false}) {
         WizardRig rig;
         rig.start(kSignature009, {"--signature", "FB17784D"});
-        rig.fake.profile.setString("Update", "WebSite", "127.0.0.1:" + std::to_string(unusedLoopbackPort()));
+        rig.fake.profile.setString("Update", "WebSite", rt::test::loopbackAddress(unusedLoopbackPort()));
         const std::string kept = imageWithSignature(kSignature009, 700);
         if (earlierImage)
             writeFile(rig.work.path() / "PILOT.BIN", kept);
@@ -318,7 +317,7 @@ TEST(FirmwareWizard, UnreachableServerFallsBackToTheImageOfAnEarlierRun)
         if (earlierImage) {
             EXPECT_EQ(outcome, FirmwareOutcome::Upgraded);
             EXPECT_EQ(rig.uploaded("PILOT.BIN"), kept);
-            EXPECT_EQ(readFile(rig.work.file("APPINFO.DAT")), imageInfoOf(kept));
+            EXPECT_EQ(fileText(rig.work.file("APPINFO.DAT")), imageInfoOf(kept));
         } else {
             EXPECT_EQ(outcome, FirmwareOutcome::Stopped);
             EXPECT_EQ(texts[2], "No new application image found... aborting");

@@ -2,11 +2,22 @@
 // simulator.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include "TransferTestSupport.h"
+#include "support/CliRunner.h"
 #include "support/SimProcess.h"
+#include "support/SmallDisk.h"
 
 namespace fs = std::filesystem;
 using namespace rt;
@@ -31,15 +42,10 @@ std::string port(unsigned short number)
     return std::to_string(number);
 }
 
-std::string loopback(unsigned short number)
-{
-    return "127.0.0.1:" + port(number);
-}
-
 TEST(FtpCommand, PutThenGetMovesTheFileBothWays)
 {
-    ScratchFolder root;
-    ScratchFolder local;
+    TempFolder root;
+    TempFolder local;
     fs::create_directory(root.path() / "CONFIG");
     FtpTestServer server(root.path());
     ASSERT_TRUE(server.isRunning());
@@ -49,20 +55,20 @@ TEST(FtpCommand, PutThenGetMovesTheFileBothWays)
                           port(server.port()), local.file("EQUATION.CFG"), "CONFIG/EQUATION.CFG"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Initializing\nConnecting\nUploading\nFinished\n\"EQUATION.CFG\" successfully uploaded.\n");
-    EXPECT_EQ(readFile(root.file("CONFIG/EQUATION.CFG")), data);
+    EXPECT_EQ(fileText(root.file("CONFIG/EQUATION.CFG")), data);
 
     run = cli({"ftp", "get", "--tcp", "127.0.0.1:7734", "--access-code", "4711", "--ftp-port", port(server.port()),
                "CONFIG/EQUATION.CFG", local.file("back.cfg")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "Initializing\nConnecting\nDownloading\nFinished\n\"EQUATION.CFG\" successfully downloaded.\n");
-    EXPECT_EQ(readFile(local.file("back.cfg")), data);
+    EXPECT_EQ(fileText(local.file("back.cfg")), data);
 }
 
 TEST(FtpCommand, FailuresEndWithExitOneAndTheJobsText)
 {
-    ScratchFolder root;
-    ScratchFolder local;
+    TempFolder root;
+    TempFolder local;
     FtpTestServer server(root.path());
     ASSERT_TRUE(server.isRunning());
 
@@ -99,10 +105,225 @@ TEST(FtpCommand, FailuresEndWithExitOneAndTheJobsText)
     }
 }
 
+// Generous against a loaded machine, far below what a hang would take.
+constexpr long kFtpLimitMs = 60000;
+
+std::size_t entriesIn(const fs::path& folder)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// However a download fails, the local file that was there stays as it was and
+// nothing else is left beside it.
+struct DownloadFailure {
+    const char* name;
+    FtpTestServer::Options server;
+    const char* remote;
+    const char* accessCode;
+    bool fullDisk;
+    const char* out; // LOCAL stands for the local path
+};
+
+class FailedDownload : public ::testing::TestWithParam<DownloadFailure> {};
+
+TEST_P(FailedDownload, KeepsThePreviousLocalFile)
+{
+    const DownloadFailure& c = GetParam();
+    ScratchFolder root;
+    fs::create_directory(root.path() / "CONFIG");
+    writePatternFile(root.file("CONFIG/EQUATION.CFG"), 200000);
+    FtpTestServer server(root.path(), c.server);
+    ASSERT_TRUE(server.isRunning());
+    ScratchFolder scratch;
+    SmallDisk disk;
+    if (c.fullDisk && !disk.mounted())
+        GTEST_SKIP() << "a small disk needs root";
+    const fs::path folder = c.fullDisk ? fs::path(disk.path()) : scratch.path();
+    const std::string local = (folder / "EQUATION.CFG").string();
+    const std::string previous = writePatternFile(local, 700);
+    if (c.fullDisk) {
+        ASSERT_TRUE(disk.fill());
+    }
+    const std::size_t before = entriesIn(folder);
+
+    const CliRun run = runCliWithin({"ftp", "get", "--tcp", "127.0.0.1", "--access-code", c.accessCode, "--ftp-port",
+                                     port(server.port()), c.remote, local},
+                                    kFtpLimitMs);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    std::string out = c.out;
+    if (const auto at = out.find("LOCAL"); at != std::string::npos)
+        out.replace(at, 5, local);
+    EXPECT_EQ(run.out, out);
+    EXPECT_TRUE(readFile(local) == previous) << "the previous file is untouched";
+    EXPECT_EQ(entriesIn(folder), before) << "no temporary file stays behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FtpCommand, FailedDownload,
+    ::testing::Values(DownloadFailure{"LoginRefused", {}, "CONFIG/EQUATION.CFG", "1234", false,
+                                      "Initializing\nConnecting\nLogin denied\n"},
+                      DownloadFailure{"NoSuchRemoteFile", {}, "CONFIG/NONE.CFG", "4711", false,
+                                      "Initializing\nConnecting\nUnable to open remote file NONE.CFG\n"},
+                      DownloadFailure{"ServerGoneMidTransfer", {.cutAfter = 50000}, "CONFIG/EQUATION.CFG", "4711",
+                                      false, "Initializing\nConnecting\nDownloading\nInternet Exception Error 12111\n"},
+                      DownloadFailure{"FullDisk", {}, "CONFIG/EQUATION.CFG", "4711", true,
+                                      "Initializing\nConnecting\nDownloading\nFile Error 13 LOCAL\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every file below `folder` whose bytes contain `text`.
+Strings filesContaining(const fs::path& folder, const std::string& text)
+{
+    Strings found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && readFile(entry.path().string()).find(text) != std::string::npos)
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+// An FTP server whose password is `code`, serving CONFIG/EQUATION.CFG.
+struct CodeServer {
+    explicit CodeServer(const std::string& code)
+    {
+        fs::create_directory(root.path() / "CONFIG");
+        data = writePatternFile(root.file("CONFIG/EQUATION.CFG"), 3000);
+        FtpTestServer::Options options;
+        options.password = code;
+        server = std::make_unique<FtpTestServer>(root.path(), options);
+    }
+
+    ScratchFolder root;
+    std::string data;
+    std::unique_ptr<FtpTestServer> server;
+};
+
+TEST(FtpCommand, AccessCodeFromAFileOrTheEnvironmentAndInNoFileWritten)
+{
+    const std::string code = "Qx7-secret-4711";
+    const CodeServer served(code);
+    const FtpTestServer& server = *served.server;
+    const std::string& data = served.data;
+    ASSERT_TRUE(server.isRunning());
+    ScratchFolder secrets;
+    std::ofstream(secrets.file("code.txt")) << code << "\n";
+
+    const struct {
+        const char* name;
+        Strings words;
+        Strings environment;
+    } cases[] = {{"file", {"--access-code-file", secrets.file("code.txt")}, {}},
+                 {"environment", {}, {"RIGTENDER_ACCESS_CODE=" + code}}};
+    for (const auto& c : cases) {
+        // Everything the program may write goes below `home`.
+        ScratchFolder home;
+        fs::create_directory(home.path() / "tmp");
+        Strings environment = {"HOME=" + home.path().string(), "TMPDIR=" + home.file("tmp"),
+                               "XDG_CONFIG_HOME=" + home.file("config"), "XDG_CACHE_HOME=" + home.file("cache")};
+        environment.insert(environment.end(), c.environment.begin(), c.environment.end());
+        Strings words = {"ftp", "get", "--tcp", "127.0.0.1", "--ftp-port", port(server.port()), "CONFIG/EQUATION.CFG",
+                         home.file("EQUATION.CFG")};
+        words.insert(words.begin() + 2, c.words.begin(), c.words.end());
+
+        const CliRun run = runCliWithin(words, kFtpLimitMs, environment);
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.out << run.err;
+        EXPECT_TRUE(readFile(home.file("EQUATION.CFG")) == data) << c.name;
+        for (const std::string& word : words)
+            EXPECT_EQ(word.find(code), std::string::npos) << "the process list never shows it";
+        EXPECT_EQ(run.out.find(code) == std::string::npos && run.err.find(code) == std::string::npos, true);
+        EXPECT_EQ(filesContaining(home.path(), code), Strings{}) << c.name;
+    }
+
+    // Neither given, and no terminal to ask at.
+    const CliRun none = runCliWithin({"ftp", "get", "--tcp", "127.0.0.1", "--ftp-port", port(server.port()),
+                                      "CONFIG/EQUATION.CFG", secrets.file("x")},
+                                     kFtpLimitMs, {"RIGTENDER_ACCESS_CODE"});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.err, "rigtender-cli: give the access code with --access-code-file FILE, the environment variable "
+                        "RIGTENDER_ACCESS_CODE or --access-code CODE\n");
+    const CliRun unreadable = runCliWithin({"ftp", "get", "--tcp", "127.0.0.1", "--access-code-file",
+                                            secrets.file("none.txt"), "CONFIG/EQUATION.CFG", secrets.file("x")},
+                                           kFtpLimitMs);
+    EXPECT_EQ(unreadable.exitCode, 2);
+    EXPECT_EQ(unreadable.err, "rigtender-cli: --access-code-file: cannot read " + secrets.file("none.txt") + "\n");
+}
+
+// Polls `done` every 20 ms for up to `limitMs`; whether it came true.
+bool waitUntil(const std::function<bool()>& done, long limitMs)
+{
+    for (long waited = 0; waited < limitMs; waited += 20) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+}
+
+bool echoing(int terminal)
+{
+    termios settings{};
+    return ::tcgetattr(terminal, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
+}
+
+TEST(FtpCommand, AccessCodeTypedAtATerminalIsNotEchoed)
+{
+    const std::string code = "Typed-secret-9";
+    const CodeServer served(code);
+    const FtpTestServer& server = *served.server;
+    const std::string& data = served.data;
+    ASSERT_TRUE(server.isRunning());
+    ScratchFolder local;
+
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string typist = ::ptsname(terminal);
+    ASSERT_TRUE(echoing(terminal)) << "a new terminal echoes";
+    const std::string errPath = local.file("err.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, typist.c_str(), O_RDWR | O_NOCTTY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    Strings words = {kCli, "ftp", "get", "--tcp", "127.0.0.1", "--ftp-port", port(server.port()),
+                     "CONFIG/EQUATION.CFG", local.file("EQUATION.CFG")};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).rfind("RIGTENDER_ACCESS_CODE=", 0) != 0)
+            envp.push_back(*entry);
+    }
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // Typed only once echo is off: switching it off discards what came before.
+    EXPECT_TRUE(waitUntil([&] { return !echoing(terminal); }, kFtpLimitMs));
+    EXPECT_EQ(readFile(errPath), "Access code: ");
+    const std::string typed = code + "\n";
+    EXPECT_EQ(::write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    int status = -1;
+    EXPECT_TRUE(waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, kFtpLimitMs));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(errPath);
+    EXPECT_TRUE(readFile(local.file("EQUATION.CFG")) == data);
+    EXPECT_TRUE(echoing(terminal)) << "echo is back on";
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    std::string shown;
+    char chunk[256];
+    for (ssize_t got; (got = ::read(terminal, chunk, sizeof chunk)) > 0;)
+        shown.append(chunk, static_cast<std::size_t>(got));
+    EXPECT_EQ(shown.find(code), std::string::npos) << "the terminal never showed the code";
+    ::close(terminal);
+}
+
 struct FirmwareCliRig {
-    ScratchFolder softwareRoot;
-    ScratchFolder controllerRoot;
-    ScratchFolder work;
+    TempFolder softwareRoot;
+    TempFolder controllerRoot;
+    TempFolder work;
     std::unique_ptr<FtpTestServer> software;
     std::unique_ptr<FtpTestServer> controller;
     SimProcess sim;
@@ -124,9 +345,9 @@ struct FirmwareCliRig {
 
     Strings words(const std::string& accessCode, const char* answer) const
     {
-        return {"firmware", "--tcp", loopback(static_cast<unsigned short>(sim.tcpPort())), "--access-code", accessCode,
-                "--server", loopback(software->port()), "--web-site", loopback(software->port()),
-                "--server-password", "test@127.0.0.1", "--upgrade-address", loopback(controller->port()),
+        return {"firmware", "--tcp", loopbackAddress(sim.tcpPort()), "--access-code", accessCode,
+                "--server", loopbackAddress(software->port()), "--web-site", loopbackAddress(software->port()),
+                "--server-password", "test@127.0.0.1", "--upgrade-address", loopbackAddress(controller->port()),
                 "--upgrade-web-port", port(unusedLoopbackPort()), "--ftp-port", port(controller->port()), "--folder",
                 work.path().string(), answer};
     }
@@ -157,9 +378,9 @@ TEST(FirmwareCommand, UpgradesWithYesAndStopsOtherwise)
                            "initialized. \n"),
               std::string::npos)
         << run.err;
-    EXPECT_TRUE(readFile(rig.controllerRoot.file("PILOT.BIN")) == rig.image);
-    EXPECT_TRUE(readFile(rig.work.file("PILOT.BIN")) == rig.image);
-    EXPECT_EQ(readFile(rig.controllerRoot.file("APPINFO.DAT")), readFile(rig.softwareRoot.file("rackPilot/APPINFO.DAT")));
+    EXPECT_TRUE(fileText(rig.controllerRoot.file("PILOT.BIN")) == rig.image);
+    EXPECT_TRUE(fileText(rig.work.file("PILOT.BIN")) == rig.image);
+    EXPECT_EQ(fileText(rig.controllerRoot.file("APPINFO.DAT")), fileText(rig.softwareRoot.file("rackPilot/APPINFO.DAT")));
 
     for (const Strings& words : std::vector<Strings>{
              {"firmware", "--tcp", "127.0.0.1", "--yes"},
@@ -191,7 +412,7 @@ TEST(UpdateCheckCommand, ReportsTheServersRevision)
         {"0.12", "--no", "", offer},
         {"0.12", "--yes", "open: " + installer + "\nquit\n", offer},
     };
-    ScratchFolder root;
+    TempFolder root;
     fs::create_directory(root.path() / "rigTender");
     FtpTestServer::Options anonymous;
     anonymous.anonymous = true;
@@ -200,16 +421,16 @@ TEST(UpdateCheckCommand, ReportsTheServersRevision)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.revision) + c.answer);
         std::ofstream(root.file("rigTender/REV.TXT"), std::ios::trunc) << c.revision;
-        ScratchFolder work;
-        const ProgramRun run = cli({"update-check", "--server", "127.0.0.1:" + port(server.port()), "--folder",
+        TempFolder work;
+        const ProgramRun run = cli({"update-check", "--server", loopbackAddress(server.port()), "--folder",
                                     work.path().string(), c.answer});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
     }
-    ScratchFolder work;
+    TempFolder work;
     const ProgramRun down =
-        cli({"update-check", "--server", loopback(unusedLoopbackPort()), "--folder", work.path().string()});
+        cli({"update-check", "--server", loopbackAddress(unusedLoopbackPort()), "--folder", work.path().string()});
     EXPECT_EQ(down.exitCode, 1);
     EXPECT_EQ(down.err, "rackPilot.net Upgrade Wizard: Unable to open FTP connection to server via Internet\n");
 }

@@ -1,6 +1,8 @@
 // The transfer dialog's model, the jobs' result texts and the error numbers.
 #include <gtest/gtest.h>
 
+#include "support/Loopback.h"
+
 #include <cerrno>
 
 #include "transfer/InternetErrors.h"
@@ -128,7 +130,7 @@ TEST(FileErrorCause, ErrnoValuesMapOntoCauses)
 
 TEST(DottedAddress, MostSignificantByteFirst)
 {
-    EXPECT_EQ(dottedAddress(0x7F000001u), "127.0.0.1");
+    EXPECT_EQ(dottedAddress(rt::test::kLoopback), "127.0.0.1");
     EXPECT_EQ(dottedAddress(0xC0A80001u), "192.168.0.1");
     EXPECT_EQ(dottedAddress(0xFFFFFFFFu), "255.255.255.255");
 }

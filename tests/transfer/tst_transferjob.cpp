@@ -55,8 +55,8 @@ protected:
         EXPECT_EQ(owner.doneNotices, 1);
     }
 
-    ScratchFolder root;
-    ScratchFolder local;
+    TempFolder root;
+    TempFolder local;
     std::unique_ptr<FtpTestServer> server;
     LockedPoster poster;
     RecordingOwner owner;
@@ -98,7 +98,7 @@ TEST_P(DownloadBlocks, CopiesTheFileBlockByBlockWithProgress)
     EXPECT_EQ(owner.message, "\"EQUATION.CFG\" successfully downloaded.");
     EXPECT_FALSE(owner.failed);
     EXPECT_EQ(owner.statuses, (Strings{"Initializing", "Connecting", "Downloading", "Finished"}));
-    EXPECT_EQ(readFile(target), data);
+    EXPECT_EQ(fileText(target), data);
     EXPECT_EQ(dialog.progress, c.blocks);
     EXPECT_TRUE(dialog.opened);
     EXPECT_TRUE(dialog.closed);
@@ -149,7 +149,7 @@ TEST_P(UploadBlocks, SendsTheFileBlockByBlockWithProgress)
     EXPECT_FALSE(owner.failed);
     EXPECT_TRUE(owner.uploadSucceeded);
     EXPECT_EQ(owner.statuses, (Strings{"Initializing", "Connecting", "Uploading", "Finished"}));
-    EXPECT_EQ(readFile((root.path() / "CONFIG" / "SENT.CFG").string()), data);
+    EXPECT_EQ(fileText((root.path() / "CONFIG" / "SENT.CFG").string()), data);
     EXPECT_EQ(dialog.animation, 161);
     std::vector<BlockReport> expected{{"", 0}};
     const int size = static_cast<int>(c.fileSize);
@@ -315,7 +315,7 @@ TEST_F(TransferJobTest, CancelDuringTheDownloadKeepsTheBlocksReceived)
     EXPECT_EQ(owner.message, "\"BIG.CFG\" download cancelled.");
     EXPECT_FALSE(owner.failed);
     EXPECT_EQ(owner.statuses.back(), "Finished");
-    const std::string received = readFile(target);
+    const std::string received = fileText(target);
     EXPECT_LT(received.size(), kSize);
     EXPECT_EQ(received.size() % 512, 0u);
     EXPECT_EQ(received, data.substr(0, received.size()));
@@ -337,7 +337,7 @@ TEST_F(TransferJobTest, CancelDuringTheUploadEndsTheRemoteFileEarly)
     EXPECT_EQ(owner.message, "\"BIG.CFG\" upload cancelled.");
     EXPECT_FALSE(owner.failed);
     EXPECT_FALSE(owner.uploadSucceeded);
-    const std::string sent = readFile((root.path() / "CONFIG" / "BIG.CFG").string());
+    const std::string sent = fileText((root.path() / "CONFIG" / "BIG.CFG").string());
     EXPECT_LT(sent.size(), kSize);
     EXPECT_EQ(sent, data.substr(0, sent.size()));
 }

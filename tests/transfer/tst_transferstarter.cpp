@@ -15,7 +15,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-constexpr std::uint32_t kLoopback = 0x7F000001;
+using rt::test::kLoopback;
 constexpr const char* kAccessCode = "83715";
 
 // A side-document view: shows the status words and finishes each job on its notice.
@@ -69,9 +69,9 @@ protected:
         return files;
     }
 
-    ScratchFolder root;
-    ScratchFolder temp;
-    ScratchFolder local;
+    TempFolder root;
+    TempFolder temp;
+    TempFolder local;
     std::unique_ptr<FtpTestServer> server;
     FakePlatform fake;
     LockedPoster poster;
@@ -151,7 +151,7 @@ TEST_F(TransferStarterTest, AReadFetchesTheFileIntoATemporaryFileAndShowsItsStat
     EXPECT_EQ(owner.outcome->message, "\"EQUATION.CFG\" successfully downloaded.");
     EXPECT_FALSE(owner.outcome->failed);
     EXPECT_EQ(owner.download, nullptr);
-    EXPECT_EQ(readFile(settings.localPath), data);
+    EXPECT_EQ(fileText(settings.localPath), data);
     EXPECT_EQ(fake.status.texts,
               (Strings{"Equation transfer status: Initializing", "Equation transfer status: Connecting",
                        "Equation transfer status: Downloading", "Equation transfer status: Finished"}));
@@ -170,7 +170,7 @@ TEST_F(TransferStarterTest, ASendUploadsTheLocalFileAndTheAccessCodeIsKeptNowher
     ASSERT_TRUE(waitForOutcome());
     EXPECT_EQ(owner.outcome->message, "\"EQUATION.CFG\" successfully uploaded.");
     EXPECT_TRUE(owner.succeeded);
-    EXPECT_EQ(readFile((root.path() / "CONFIG" / "EQUATION.CFG").string()), data);
+    EXPECT_EQ(fileText((root.path() / "CONFIG" / "EQUATION.CFG").string()), data);
     EXPECT_EQ(fake.status.texts.back(), "Equation transfer status: Finished");
 
     auto mentionsCode = [](const std::string& text) { return text.find(kAccessCode) != std::string::npos; };
@@ -179,7 +179,7 @@ TEST_F(TransferStarterTest, ASendUploadsTheLocalFileAndTheAccessCodeIsKeptNowher
     for (const auto& [key, value] : fake.profile.values())
         EXPECT_FALSE(mentionsCode(value));
     for (const auto& entry : fs::recursive_directory_iterator(temp.path()))
-        EXPECT_FALSE(mentionsCode(readFile(entry.path().string()))) << entry.path();
+        EXPECT_FALSE(mentionsCode(fileText(entry.path().string()))) << entry.path();
 }
 
 TEST_F(TransferStarterTest, AWrongAccessCodeComesBackAsAFailedJob)

@@ -31,8 +31,8 @@ class UpdateCheckTest : public ::testing::TestWithParam<Case> {};
 TEST_P(UpdateCheckTest, ComparesTheServersRevisionWithThisOne)
 {
     const Case& c = GetParam();
-    ScratchFolder root;
-    ScratchFolder work;
+    TempFolder root;
+    TempFolder work;
     fs::create_directory(root.path() / "rigTender");
     if (c.serverRevision)
         std::ofstream(root.path() / "rigTender" / "REV.TXT") << *c.serverRevision;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UpdateCheckRevisionFile, TakesTheLeadingNumberOfTheFirstSevenBytes)
 {
-    ScratchFolder work;
+    TempFolder work;
     const std::pair<std::string, std::optional<double>> cases[] = {
         {"0.10", 0.10}, {"1.25 beta", 1.25}, {"0.0912345", 0.09123}, {"abc", 0.0}, {"", std::nullopt},
     };

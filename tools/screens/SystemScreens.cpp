@@ -83,7 +83,8 @@ bool enterLine(TerminalUi& terminals, ui::CEmulatorView& view, const QString& li
     QPlainTextEdit* transcript = view.transcriptBox();
     const int before = transcript->blockCount();
     typeInto(view.entryBox(), line + QLatin1Char('\n'));
-    return waitUntil([&] { return transcript->blockCount() > before && !terminals.linkBusy(); }, kExchangeTimeoutMs);
+    const ExchangeGuard& exchanges = terminals.app().exchanges();
+    return waitUntil([&] { return transcript->blockCount() > before && !exchanges.busy(); }, kExchangeTimeoutMs);
 }
 
 bool writeMacro(const QDir& folder)
@@ -108,7 +109,8 @@ void recordBusyWindow(ScreenRecorder& recorder, TerminalUi& terminals, ui::CEmul
     }
     recorder.save(busy.window(), name);
     busy.window()->cancelButton()->click();
-    if (!waitUntil([&] { return busy.window() == nullptr && !terminals.linkBusy(); }, kExchangeTimeoutMs))
+    const ExchangeGuard& exchanges = terminals.app().exchanges();
+    if (!waitUntil([&] { return busy.window() == nullptr && !exchanges.busy(); }, kExchangeTimeoutMs))
         recorder.noteFailure(name + QStringLiteral(" (closing)"));
 }
 
@@ -125,7 +127,8 @@ void recordTerminal(ScreenRecorder& recorder, ui::RigTenderApp& app, ui::CConfig
     TerminalUi& terminals = TerminalUi::of(app);
     frame.action(ui::CConfigFrame::kCmdTerminal)->trigger();
     ui::CEmulatorFrame* terminal = terminals.frameFor(frame);
-    bool answered = terminal != nullptr && waitUntil([&] { return !terminals.linkBusy(); }, kExchangeTimeoutMs);
+    const ExchangeGuard& exchanges = app.exchanges();
+    bool answered = terminal != nullptr && waitUntil([&] { return !exchanges.busy(); }, kExchangeTimeoutMs);
     for (const char* line : kTerminalLines)
         answered = answered && enterLine(terminals, *terminal->view(), QString::fromLatin1(line));
     if (answered) {

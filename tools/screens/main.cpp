@@ -1,10 +1,11 @@
 // rigtender-screens OUT_DIR --tcp HOST:PORT
 // Opens a configuration document on the controller at HOST:PORT (the simulator),
 // reads all its program codes, and saves the main window, every dialog of the
-// configuration side, the terminal and the transfer, firmware and message
-// windows as PNG files in OUT_DIR. Settings live in a temporary folder, so the
-// user's own are neither read nor changed, and every address of the update
-// check points at loopback.
+// configuration side, the terminal, the transfer, firmware and message windows,
+// the equation set window with its line dialog, and the Compare and
+// Configuration Check windows as PNG files in OUT_DIR. Settings live in a
+// temporary folder, so the user's own are neither read nor changed, and every
+// address of the update check points at loopback.
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -13,8 +14,10 @@
 #include <cstdio>
 #include <map>
 
-#include "ScreenRecorder.h"
+#include "EquationScreens.h"
 #include "ReportScreens.h"
+#include "ReviewScreens.h"
+#include "ScreenRecorder.h"
 #include "SystemScreens.h"
 #include "catalog/CodeDescriptor.h"
 #include "config/ConfigDocumentChoice.h"
@@ -165,6 +168,8 @@ int main(int argc, char** argv)
     recordEditDialogs(recorder, *frame, platform.platform());
     recordDialogs(recorder, app, *frame);
     screens::recordSystemWindows(recorder, app, *frame);
+    screens::recordEquationWindows(recorder, app);
+    screens::recordReviewWindows(recorder, *frame);
     screens::recordReportWindows(recorder, app, platform.platform());
 
     for (const QString& picture : recorder.written())

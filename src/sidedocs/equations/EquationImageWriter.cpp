@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "sidedocs/equations/EquationParser.h"
 #include "sidedocs/equations/EquationRegisters.h"
 #include "sidedocs/equations/EquationText.h"
 #include "util/Format.h"
@@ -61,7 +62,6 @@ public:
     bool addLine(const CEquation& line, std::uint16_t number);
     void finish(std::size_t total);
 
-    std::string m_error;
     ImageWriter m_writer;
     std::vector<EquationRecord> m_records;
     std::vector<float> m_floats;
@@ -130,8 +130,6 @@ bool ImageBuilder::encodeOperand(std::int32_t kind, double value, std::uint8_t& 
         const std::optional<std::uint32_t> position = temporaryPosition(kind == kTempBoolRef ? kTempBool : kTempFloat, value);
         type = kind == kTempBoolRef ? kImageTempBool : kImageTempFloat;
         out = position.value_or(0);
-        if (!position)
-            m_error = format("Error %d - %s", kTempBeforeDefinition, parseMessage(kTempBeforeDefinition).data());
         return position.has_value();
     }
     default:
@@ -203,6 +201,23 @@ std::size_t writtenSize(const ImageBuilder& builder)
     return EquationImageWriter::kHeaderSize + (builder.m_records.size() + 1) * EquationRecord::kSize
          + (builder.m_floats.empty() ? 0 : 4 + 4 * builder.m_floats.size()) + (bytes == 0 ? 0 : 4 + bytes)
          + kEndMarkBytes + 1;
+}
+
+// A line the edit dialog would not take (a file from elsewhere, a register the
+// catalogue lacks) never reaches the controller: the first such line's message.
+std::string unparsedLine(const CEquationDoc& document)
+{
+    const std::vector<CEquation>& lines = document.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].isComment())
+            continue;
+        std::vector<CEquation> others = lines;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        const LineCheck check = EquationParser::check(lines[i], EquationText::expression(lines[i]), others);
+        if (check.result != kParseOk)
+            return format("Equation line %zu: %s", i + 1, check.message.c_str());
+    }
+    return {};
 }
 
 } // namespace
@@ -301,6 +316,10 @@ EquationImageResult EquationImageWriter::write(const CEquationDoc& document)
         result.message = kTooManyConstants;
         return result;
     }
+    if (const std::string refusal = unparsedLine(document); !refusal.empty()) {
+        result.message = refusal;
+        return result;
+    }
     ImageBuilder builder(document);
     std::uint16_t number = 0;
     for (std::size_t i = 0; i < document.lines().size(); ++i) {
@@ -308,9 +327,7 @@ EquationImageResult EquationImageWriter::write(const CEquationDoc& document)
         if (line.isComment())
             continue;
         if (!builder.addLine(line, ++number)) {
-            result.message = builder.m_error.empty()
-                                 ? format("Equation line %zu cannot be sent: %s", i + 1, EquationText::lineText(line).c_str())
-                                 : builder.m_error;
+            result.message = format("Equation line %zu cannot be sent: %s", i + 1, EquationText::lineText(line).c_str());
             return result;
         }
     }

@@ -8,10 +8,15 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 
+#include "config/ConfigurationCheck.h"
 #include "config/CrigTenderDoc.h"
+#include "config/TransferPreconditions.h"
 #include "ui/shell/AppTitle.h"
+#include "ui/config/CCheckResultsWindow.h"
 #include "ui/config/CCommSetupDialog.h"
+#include "ui/config/CCompareWindow.h"
 #include "ui/config/CDirectoryTreeView.h"
 #include "ui/config/CParamListView.h"
 #include "ui/config/ConfigPrinter.h"
@@ -64,6 +69,12 @@ const CommandInfo kCommands[] = {
      kReading, kControllerMenu, false},
     {CConfigFrame::kCmdTransactionLog, "&Transaction Log to File...", "",
      [](CConfigFrame& f) { f.retrieveLog(LogKind::Transaction); }, kReading, kControllerMenu, false},
+    {CConfigFrame::kCmdCompareController, "&Compare with rackPilot...", "",
+     [](CConfigFrame& f) { f.compareWithController(); }, kReading, kControllerMenu, true},
+    {CConfigFrame::kCmdCompareFile, "Compare with &File...", "", [](CConfigFrame& f) { f.compareWithFile(); },
+     kAlways, kControllerMenu, false},
+    {CConfigFrame::kCmdCheckConfiguration, "Check &Configuration", "",
+     [](CConfigFrame& f) { f.checkConfiguration(); }, kAlways, kControllerMenu, false},
     {CConfigFrame::kCmdRetry, "&Retry Communications", "", [](CConfigFrame& f) { f.retryCommunications(); },
      kAlways, kControllerMenu, true},
     {CConfigFrame::kCmdGoOffline, "Go &Offline", "", [](CConfigFrame& f) { f.goOffline(); }, kReading,
@@ -99,6 +110,7 @@ constexpr char kControllerMenuTitle[] = "&rackPilot";
 constexpr char kOptionsMenuTitle[] = "&Options";
 constexpr char kSaveAsTitle[] = "Save As";
 constexpr char kPdfTitle[] = "Print to PDF";
+constexpr char kCompareTitle[] = "Compare with File";
 constexpr char kAskToSave[] = "Save changes to %1?";
 constexpr char kUntitled[] = "rackPilot.net Config%d";
 constexpr char kMlExtension[] = ".ml";
@@ -152,6 +164,8 @@ CConfigFrame::CConfigFrame(RigTenderApp& app, const Platform& platform, QWidget*
     m_list->setTabPartner(m_tree);
     setPanes(m_tree, m_list);
     connect(m_list, &CParamListView::editRequested, this, [this](CodeEntry* entry) { editEntry(*entry); });
+    // Commands that talk to the controller wait while another window does.
+    connect(&app, &RigTenderApp::linkBusyChanged, this, &CConfigFrame::refreshState);
     connect(&app, &RigTenderApp::optionsChanged, this,
             [this, &app] { m_list->setShowSecurityLevel(app.options().showSecurityLevel != 0); });
 
@@ -230,14 +244,13 @@ QAction* CConfigFrame::action(int commandId) const
 
 bool CConfigFrame::enabledNow(int rule) const
 {
-    if (m_busy)
+    if (m_busy || (rule != kAlways && app().exchanges().busy()))
         return false;
-    const int state = m_document->onlineState();
     switch (rule) {
     case kReading:
-        return state >= kStateReadOnly;
+        return TransferPreconditions::Allowed(*m_document, TransferKind::Read);
     case kWriting:
-        return state > kStateReadOnly;
+        return TransferPreconditions::Allowed(*m_document, TransferKind::Dump);
     default:
         return true;
     }
@@ -276,13 +289,17 @@ void CConfigFrame::setBusy(bool busy)
 
 bool CConfigFrame::runExclusive(const std::function<void()>& work)
 {
-    // A terminal exchange lets events through too; its answer must not meet ours.
-    if (m_busy || TerminalUi::of(app()).exchanging())
+    // Another window's exchange lets events through too; its answer must not meet ours.
+    ExchangeGuard& exchanges = app().exchanges();
+    if (m_busy || exchanges.busy())
         return false;
     // The frame may be asked to close while the link lets events through.
     QPointer<CConfigFrame> self(this);
-    setBusy(true);
-    work();
+    {
+        ExchangeGuard::Scope exchange(exchanges);
+        setBusy(true);
+        work();
+    }
     if (self)
         setBusy(false);
     return true;
@@ -357,6 +374,11 @@ void CConfigFrame::dumpSelectedFolder()
 
 void CConfigFrame::dumpAll()
 {
+    // When asked to, refuse to write what the controller would refuse unless the user insists.
+    if (app().options().checkBeforeDump != 0 && !ConfigurationCheck::confirmDump(*m_document, m_platform.prompt)) {
+        checkConfiguration();
+        return;
+    }
     runExclusive([this] { m_document->DumpCodes(TransferScope::All); });
 }
 
@@ -422,6 +444,65 @@ bool CConfigFrame::editEntry(CodeEntry& entry)
         refreshState();
     }
     return edited;
+}
+
+CCompareWindow* CConfigFrame::compareWithController()
+{
+    auto other = std::make_unique<CrigTenderDoc>(m_platform);
+    TransferOutcome outcome = TransferOutcome::Stopped;
+    if (!runExclusive([this, &other, &outcome] { outcome = ConfigCompare::readController(*m_document, *other); }))
+        return nullptr;
+    // Half a read would show codes as different that were never asked for.
+    if (outcome != TransferOutcome::Completed)
+        return nullptr;
+    return showComparison(std::move(other), linkDescription());
+}
+
+CCompareWindow* CConfigFrame::compareWithFile()
+{
+    FileDialogRequest request;
+    request.title = kCompareTitle;
+    request.filter = kFileFilter;
+    request.defaultExtension = kMlExtension;
+    const std::optional<std::string> path = m_platform.files.chooseOpenFile(request);
+    return path ? compareWithFile(toQt(*path)) : nullptr;
+}
+
+CCompareWindow* CConfigFrame::compareWithFile(const QString& path)
+{
+    auto other = std::make_unique<CrigTenderDoc>(m_platform);
+    if (!other->LoadFile(fromQt(path)))
+        return nullptr;
+    const QString name = toQt(other->title());
+    return showComparison(std::move(other), name);
+}
+
+CCompareWindow* CConfigFrame::showComparison(std::unique_ptr<CrigTenderDoc> other, const QString& otherName)
+{
+    auto* window = new CCompareWindow(*m_document, std::move(other), otherName,
+                                      [this](const std::function<void()>& work) { return runExclusive(work); }, this);
+    closeWithDocument(window);
+    window->show();
+    return window;
+}
+
+void CConfigFrame::closeWithDocument(QWidget* window)
+{
+    // A child window goes with the frame only after the document is gone; it
+    // must not outlive the document it watches.
+    connect(this, &CConfigFrame::documentClosing, this, [guard = QPointer<QWidget>(window)] { delete guard; });
+}
+
+CCheckResultsWindow* CConfigFrame::checkConfiguration()
+{
+    auto* window = new CCheckResultsWindow(*m_document, this);
+    connect(window, &CCheckResultsWindow::editRequested, this, [this, window](CodeEntry* entry) {
+        editEntry(*entry);
+        QTimer::singleShot(0, window, [window] { window->refresh(); });
+    });
+    closeWithDocument(window);
+    window->show();
+    return window;
 }
 
 void CConfigFrame::printOn(QPrinter& printer, bool selectionOnly)

@@ -25,6 +25,8 @@ struct CodeEntry;
 
 namespace rt::ui {
 
+class CCheckResultsWindow;
+class CCompareWindow;
 class CDirectoryTreeView;
 class CParamListView;
 
@@ -53,6 +55,9 @@ public:
         kCmdAuditLog = 163,
         kCmdTransactionLog = 164,
         kCmdBrowse = 167,
+        kCmdCompareController = 170,
+        kCmdCompareFile = 171,
+        kCmdCheckConfiguration = 172,
         kCmdTerminal = 32771,
         kCmdSave = 57603,
         kCmdSaveAs = 57604,
@@ -96,6 +101,17 @@ public:
     // Edits one program code through its dialog, and writes it when online.
     bool editEntry(CodeEntry& entry);
 
+    // "Compare with rackPilot...": reads the controller into a hidden document
+    // and shows what differs; nothing when the read did not complete.
+    CCompareWindow* compareWithController();
+    // "Compare with File...": asks for the file, or takes the one given.
+    CCompareWindow* compareWithFile();
+    CCompareWindow* compareWithFile(const QString& path);
+    // "Check Configuration": the findings of the configuration check.
+    CCheckResultsWindow* checkConfiguration();
+    // Runs a command that talks to the controller, unless one is running already.
+    bool runExclusive(const std::function<void()>& work);
+
     // Printing: the printer's pages; the selected folder only when asked.
     void printOn(QPrinter& printer, bool selectionOnly);
     void print();
@@ -122,8 +138,8 @@ private:
     void buildControllerMenu();
     // Whether a command with this availability rule may run now.
     bool enabledNow(int rule) const;
-    // Runs a command that talks to the controller, unless one is running already.
-    bool runExclusive(const std::function<void()>& work);
+    CCompareWindow* showComparison(std::unique_ptr<CrigTenderDoc> other, const QString& otherName);
+    void closeWithDocument(QWidget* window);
     void setBusy(bool busy);
     void updateTitle();
     bool saveTo(const std::string& path);

@@ -32,22 +32,27 @@ public:
         setFilterKeyColumn(ParamListModel::DescriptionColumn);
     }
 
-    void setKnownOnly(bool knownOnly)
+    void setSwitches(bool knownOnly, bool changedOnly)
     {
         m_knownOnly = knownOnly;
+        m_changedOnly = changedOnly;
         invalidateFilter();
     }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override
     {
-        if (m_knownOnly && !sourceModel()->index(row, 0, parent).data(ParamListModel::kKnownRole).toBool())
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        if (m_knownOnly && !index.data(ParamListModel::kKnownRole).toBool())
+            return false;
+        if (m_changedOnly && !index.data(ParamListModel::kChangedRole).toBool())
             return false;
         return QSortFilterProxyModel::filterAcceptsRow(row, parent);
     }
 
 private:
     bool m_knownOnly = false;
+    bool m_changedOnly = false;
 };
 
 } // namespace
@@ -55,7 +60,8 @@ private:
 CParamListView::CParamListView(CrigTenderDoc& document, bool showSecurityLevel, QWidget* parent)
     : QWidget(parent), m_document(document), m_model(new ParamListModel(document, this)),
       m_proxy(new ParamFilterModel(this)), m_view(new QTreeView(this)), m_filter(new QLineEdit(this)),
-      m_knownOnly(new QCheckBox(QStringLiteral("Known values only"), this)), m_showSecurityLevel(showSecurityLevel)
+      m_knownOnly(new QCheckBox(QStringLiteral("Known values only"), this)),
+      m_changedOnly(new QCheckBox(QStringLiteral("Changed only"), this)), m_showSecurityLevel(showSecurityLevel)
 {
     setObjectName(QStringLiteral("CParamListView"));
     m_proxy->setSourceModel(m_model);
@@ -78,10 +84,13 @@ CParamListView::CParamListView(CrigTenderDoc& document, bool showSecurityLevel, 
     m_filter->setPlaceholderText(QStringLiteral("Filter by description"));
     m_filter->setClearButtonEnabled(true);
     m_knownOnly->setObjectName(QStringLiteral("knownOnly"));
+    m_changedOnly->setObjectName(QStringLiteral("changedOnly"));
+    m_changedOnly->setToolTip(QStringLiteral("Codes whose value differs from the last opened file or the last read"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(m_filter, 1);
     bar->addWidget(m_knownOnly);
+    bar->addWidget(m_changedOnly);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
@@ -96,6 +105,7 @@ CParamListView::CParamListView(CrigTenderDoc& document, bool showSecurityLevel, 
             [this](int column, int, int width) { columnResized(column, width); });
     connect(m_filter, &QLineEdit::textChanged, this, &CParamListView::filterChanged);
     connect(m_knownOnly, &QCheckBox::toggled, this, &CParamListView::filterChanged);
+    connect(m_changedOnly, &QCheckBox::toggled, this, &CParamListView::filterChanged);
     connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
         if (index.isValid())
             openRow(index.row());
@@ -175,7 +185,7 @@ void CParamListView::entryChanged(const CodeEntry& entry)
 
 void CParamListView::filterChanged()
 {
-    static_cast<ParamFilterModel*>(m_proxy)->setKnownOnly(m_knownOnly->isChecked());
+    static_cast<ParamFilterModel*>(m_proxy)->setSwitches(m_knownOnly->isChecked(), m_changedOnly->isChecked());
     m_proxy->setFilterFixedString(m_filter->text());
     if (selectedRow() < 0)
         selectRow(0);

@@ -1,7 +1,8 @@
 #pragma once
 // The right pane of a configuration frame: the program codes of the selected
 // folder with their values. Opening a row asks for that code to be edited. A
-// filter box narrows the rows by description, and a switch shows known codes only.
+// filter box narrows the rows by description, and switches show known codes
+// only, or the codes changed since the last opened file or read.
 // Each column starts wide enough for its heading and its contents; a width the
 // user gives a column is kept, in the profile too.
 #include <QPointer>
@@ -47,6 +48,7 @@ public:
     ParamListModel* listModel() const { return m_model; }
     QLineEdit* filterField() const { return m_filter; }
     QCheckBox* knownOnlyBox() const { return m_knownOnly; }
+    QCheckBox* changedOnlyBox() const { return m_changedOnly; }
     void setTabPartner(QWidget* partner) { m_partner = partner; }
     // Wide enough for every column at its starting width.
     QSize sizeHint() const override;
@@ -74,6 +76,7 @@ private:
     QTreeView* m_view;
     QLineEdit* m_filter;
     QCheckBox* m_knownOnly;
+    QCheckBox* m_changedOnly;
     QPointer<QWidget> m_partner;
     bool m_showSecurityLevel;
     int m_observer = 0;

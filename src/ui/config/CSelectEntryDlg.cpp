@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/platform/QtText.h"
+#include "ui/platform/FixedPitchFont.h"
 
 namespace rt::ui {
 namespace {
@@ -24,7 +25,7 @@ CSelectEntryDlg::CSelectEntryDlg(const QStringList& lines, QWidget* parent)
 {
     setWindowTitle(QString::fromLatin1(kCaption));
     m_list->setObjectName(QStringLiteral("entries"));
-    m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_list->setFont(FixedPitchFont::font());
     m_list->addItems(lines);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line shows whole, tabs and all, without scrolling sideways.

@@ -92,6 +92,8 @@ QVariant ParamListModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(static_cast<void*>(const_cast<CodeEntry*>(entry)));
     if (role == kKnownRole)
         return entry->known != 0;
+    if (role == kChangedRole)
+        return m_document.IsChangedSinceBaseline(*entry);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {

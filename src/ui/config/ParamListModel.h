@@ -18,6 +18,8 @@ public:
     enum Column { DescriptionColumn, ValueColumn, CommentsColumn, SecurityColumn };
     static constexpr int kEntryRole = Qt::UserRole + 1;
     static constexpr int kKnownRole = Qt::UserRole + 2;
+    // Whether the value differs from the last opened file or the last read.
+    static constexpr int kChangedRole = Qt::UserRole + 3;
     static constexpr int kColumnWidths[] = {180, 180, 100, 120};
 
     explicit ParamListModel(CrigTenderDoc& document, QObject* parent = nullptr);

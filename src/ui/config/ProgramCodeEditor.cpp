@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "catalog/Catalogue.h"
+#include "config/CodeEdit.h"
 #include "config/CrigTenderDoc.h"
 #include "config/EditCheck.h"
 #include "ui/config/CAlarmParamEdit.h"
 #include "ui/config/CIPParamEdit.h"
 #include "ui/config/CListParamEdit.h"
-#include "ui/config/SingleCodeWrite.h"
 
 namespace rt::ui {
 
@@ -53,22 +53,16 @@ std::unique_ptr<CGenParamEdit> ProgramCodeEditor::makeDialog(const CodeEntry& en
 
 bool ProgramCodeEditor::edit(CodeEntry& entry)
 {
-    // The controller keeps these codes itself; there is nothing to store.
-    if (catalog::IsReadOnly(*entry.descriptor)) {
-        m_platform.prompt.message(EditCheck::kReadOnlyMessage, {}, kMsgOk | kMsgIconInformation);
+    CodeEdit edit(m_document, entry);
+    if (!edit.Editable())
         return false;
-    }
     const std::unique_ptr<CGenParamEdit> dialog = makeDialog(entry);
     if (dialog->exec() != QDialog::Accepted)
         return false;
     std::optional<int> level;
     if (entry.hasSecurityLevel() && dialog->levelIndex() >= 0)
         level = dialog->levelIndex() + 1;
-    if (!SingleCodeWrite::Write(m_document, entry, dialog->resultText(), level))
-        return false;
-    entry.known = 1;
-    m_document.SetModifiedFlag();
-    return true;
+    return edit.Apply(dialog->resultText(), level) == EditOutcome::Stored;
 }
 
 } // namespace rt::ui

@@ -1,7 +1,7 @@
 #pragma once
-// Edits one program code of a document: picks the dialog the code's kind asks
-// for, fills it from the document, runs it, and hands the accepted value on to
-// be stored (and written to the controller when it answers).
+// Edits one program code of a document through a dialog: picks the dialog the
+// code's kind asks for, fills it from the document, runs it, and hands the
+// accepted value to the document's edit workflow (CodeEdit).
 #include <memory>
 
 #include "platform/Platform.h"

@@ -1,12 +1,12 @@
 #include "ui/platform/PrintPages.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 
 #include "platform/FileChooser.h"
+#include "ui/platform/FixedPitchFont.h"
 #include "ui/platform/QtText.h"
 
 namespace rt::ui {
@@ -17,9 +17,7 @@ int PrintPages::paint(QPrinter& printer, const std::function<std::vector<PrintPa
     if (!painter.begin(&printer))
         return 0;
     // Fixed pitch, so that columns of the listing line up.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(kPointSize);
-    painter.setFont(font);
+    painter.setFont(FixedPitchFont::font(kPointSize));
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = std::max(1, metrics.height());
     const int linesPerPage = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height()) / lineHeight;

@@ -56,6 +56,11 @@ CGeneralOptionsDlg::CGeneralOptionsDlg(const GeneralOptions& options, QWidget* p
     limitRow->addRow(QStringLiteral("Limit printout of parameters to:"), m_printLevelLimit);
     printingLayout->addLayout(limitRow);
 
+    auto* writing = new QGroupBox(QStringLiteral("Writing Options"), this);
+    auto* writingLayout = new QVBoxLayout(writing);
+    m_checkBeforeDump = addBox(writingLayout, "checkBeforeDump", "Check the configuration before Dump All",
+                               options.checkBeforeDump);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -63,6 +68,7 @@ CGeneralOptionsDlg::CGeneralOptionsDlg(const GeneralOptions& options, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(display);
     layout->addWidget(printing);
+    layout->addWidget(writing);
     layout->addWidget(buttons);
 }
 
@@ -74,6 +80,7 @@ GeneralOptions CGeneralOptionsDlg::options() const
     result.printSecurityLevel = m_printSecurityLevel->isChecked() ? 1 : 0;
     result.suppressUnused = m_suppressUnused->isChecked() ? 1 : 0;
     result.printLevelLimit = m_printLevelLimit->currentIndex();
+    result.checkBeforeDump = m_checkBeforeDump->isChecked() ? 1 : 0;
     return result;
 }
 

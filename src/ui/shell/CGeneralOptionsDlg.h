@@ -24,6 +24,7 @@ private:
     QCheckBox* m_printSecurityLevel;
     QCheckBox* m_suppressUnused;
     QComboBox* m_printLevelLimit;
+    QCheckBox* m_checkBeforeDump;
 };
 
 } // namespace rt::ui

@@ -16,6 +16,7 @@ const OptionPlace kPlaces[] = {
     {"ParamPrint", "ShowSecLvl", &GeneralOptions::printSecurityLevel},
     {"ParamPrint", "SuppressUnused", &GeneralOptions::suppressUnused},
     {"ParamPrint", "SuppressBelowLvl", &GeneralOptions::printLevelLimit},
+    {"General", "CheckBeforeDump", &GeneralOptions::checkBeforeDump},
 };
 
 } // namespace

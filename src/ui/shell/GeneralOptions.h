@@ -12,6 +12,7 @@ struct GeneralOptions {
     int printSecurityLevel = 0;
     int suppressUnused = 0;
     int printLevelLimit = 0; // 0 print all, 1 level 2 and above, 2 level 3 only
+    int checkBeforeDump = 0; // run the configuration check before "Dump All"
 
     void load(const Profile& profile);
     void save(Profile& profile) const;

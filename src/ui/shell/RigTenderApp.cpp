@@ -28,6 +28,7 @@ constexpr char kUnknownFile[] = "Unable to open %1.\nrigTender has no document t
 RigTenderApp::RigTenderApp(QtPlatform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_recentFiles(RecentFileList::kDefaultSize)
 {
+    m_exchanges.addListener([this](bool busy) { emit linkBusyChanged(busy); });
 }
 
 RigTenderApp::~RigTenderApp()

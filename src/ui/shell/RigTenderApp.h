@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "comm/ExchangeGuard.h"
 #include "ui/shell/CDocFrame.h"
 #include "ui/shell/CommandLine.h"
 #include "ui/shell/DocumentTypeRegistry.h"
@@ -40,6 +41,8 @@ public:
     RecentFileList& recentFiles() { return m_recentFiles; }
     HelpDesk& help() { return m_help; }
     QtPlatform& platform() { return m_platform; }
+    // Whether any window talks to a controller now; linkBusyChanged tells when that changes.
+    ExchangeGuard& exchanges() { return m_exchanges; }
     QList<CDocFrame*> frames() const;
     CDocFrame* activeFrame() const { return m_activeFrame; }
     // The command line being carried out, for the document types while they make
@@ -69,6 +72,8 @@ public slots:
 signals:
     // Every open configuration document refreshes its views on it.
     void optionsChanged();
+    // An exchange with a controller began (true) or the link is free again (false).
+    void linkBusyChanged(bool busy);
 
 private:
     bool carryOut(const CommandLine& commandLine);
@@ -84,6 +89,7 @@ private:
     CommandLine m_request;
     QList<QPointer<CDocFrame>> m_frames;
     QPointer<CDocFrame> m_activeFrame;
+    ExchangeGuard m_exchanges;
 };
 
 } // namespace rt::ui

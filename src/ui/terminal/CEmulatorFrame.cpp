@@ -13,8 +13,10 @@
 
 #include "config/CrigTenderDoc.h"
 #include "terminal/TerminalCommands.h"
+#include "terminal/TerminalEngine.h"
 #include "ui/config/CConfigFrame.h"
 #include "ui/shell/HelpContext.h"
+#include "ui/shell/RigTenderApp.h"
 #include "ui/terminal/CEmulatorView.h"
 #include "ui/terminal/TerminalUi.h"
 
@@ -37,6 +39,8 @@ const DocumentCommand kDocumentCommands[] = {
 };
 
 constexpr char kToolsMenuTitle[] = "&Tools";
+constexpr char kTerminalSection[] = "Terminal";
+constexpr char kTimeStampsValue[] = "TimeStamps";
 constexpr char kCommandsMenuTitle[] = "&Commands";
 
 // "&EQ - Status Bitmap \tF4": the text, then its shortcut.
@@ -66,6 +70,7 @@ CEmulatorFrame::CEmulatorFrame(TerminalUi& ui, CConfigFrame& configFrame)
     buildEditMenu(view != nullptr ? view->menuAction() : nullptr);
     buildCommandsMenu(view != nullptr ? view->menuAction() : nullptr);
     buildDocumentCommands();
+    buildTimeStampsOption(document.platform().profile);
 
     m_actions[kCmdHelpTopics] = helpTopicsAction();
     HelpContext::set(this, HelpContext::kTerminal);
@@ -78,6 +83,8 @@ CEmulatorFrame::CEmulatorFrame(TerminalUi& ui, CConfigFrame& configFrame)
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CEmulatorFrame::updateEditActions);
     // Follows the document's state whenever its own frame has finished a command.
     connect(&configFrame, &CConfigFrame::busyChanged, this, &CEmulatorFrame::refreshState);
+    // And whenever the link changes hands (the configuration frame has refreshed first).
+    connect(&ui.app(), &RigTenderApp::linkBusyChanged, this, &CEmulatorFrame::refreshState);
     updateEditActions();
     refreshState();
 }
@@ -205,6 +212,21 @@ void CEmulatorFrame::buildDocumentCommands()
         if (menu != nullptr)
             menu->addAction(item);
     }
+}
+
+void CEmulatorFrame::buildTimeStampsOption(Profile& profile)
+{
+    QAction* stamps = addCommand(kCmdTimeStamps, QStringLiteral("Time &Stamps"), {});
+    stamps->setCheckable(true);
+    stamps->setChecked(profile.getInt(kTerminalSection, kTimeStampsValue, 0) != 0);
+    m_view->engine()->setTimeStamps(stamps->isChecked());
+    connect(stamps, &QAction::toggled, this, [this, &profile](bool on) {
+        profile.setInt(kTerminalSection, kTimeStampsValue, on ? 1 : 0);
+        if (m_view->engine() != nullptr)
+            m_view->engine()->setTimeStamps(on);
+    });
+    if (QMenu* options = menuTitled(QStringLiteral("&Options")))
+        options->addAction(stamps);
 }
 
 void CEmulatorFrame::refreshState()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/Profile.h"
 #include "ui/shell/CDocFrame.h"
 
 class QPlainTextEdit;
@@ -27,6 +28,7 @@ public:
         kCmdCut = 57635,
         kCmdPaste = 57637,
         kCmdUndo = 57643,
+        kCmdTimeStamps = 57700,
     };
 
     CEmulatorFrame(TerminalUi& ui, CConfigFrame& configFrame);
@@ -58,6 +60,8 @@ private:
     void buildEditMenu(QAction* before);
     void buildCommandsMenu(QAction* before);
     void buildDocumentCommands();
+    // "Time Stamps" in the Options menu, kept in the profile.
+    void buildTimeStampsOption(Profile& profile);
     void noteFocus(QWidget* now);
     void editFocused(void (QPlainTextEdit::*operation)());
 

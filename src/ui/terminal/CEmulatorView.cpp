@@ -17,6 +17,7 @@
 #include "ui/shell/HelpContext.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/terminal/TerminalUi.h"
+#include "ui/platform/FixedPitchFont.h"
 #include "util/AtomicFile.h"
 #include "util/Format.h"
 
@@ -65,7 +66,7 @@ QPlainTextEdit* makeBox(QWidget* parent, const char* name)
 {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    box->setFont(FixedPitchFont::font());
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     return box;
 }

@@ -53,14 +53,18 @@ CEmulatorFrame* TerminalUi::open(CConfigFrame& configFrame)
 
 void TerminalUi::beginExchange()
 {
+    m_app.exchanges().begin();
     if (m_exchanges++ == 0)
         m_gate = std::make_unique<ModalInputGate>(m_noInput.get());
 }
 
 void TerminalUi::endExchange()
 {
-    if (m_exchanges > 0 && --m_exchanges == 0)
+    if (m_exchanges == 0)
+        return;
+    if (--m_exchanges == 0)
         m_gate.reset();
+    m_app.exchanges().end();
 }
 
 void TerminalUi::suspendGate() { m_gate.reset(); }
@@ -71,27 +75,23 @@ void TerminalUi::resumeGate()
         m_gate = std::make_unique<ModalInputGate>(m_noInput.get());
 }
 
-bool TerminalUi::linkBusy() const
-{
-    if (exchanging())
-        return true;
-    for (CDocFrame* frame : m_app.frames()) {
-        if (auto* config = qobject_cast<CConfigFrame*>(frame); config != nullptr && config->isBusy())
-            return true;
-    }
-    return false;
-}
-
 void TerminalUi::runWhenFree(std::function<void()> call, int delayMs)
 {
     if (!call)
         return;
     QTimer::singleShot(delayMs, this, [this, call = std::move(call)]() mutable {
-        if (linkBusy()) {
-            runWhenFree(std::move(call), kRetryMs);
+        ExchangeGuard& exchanges = m_app.exchanges();
+        if (!exchanges.busy()) {
+            call();
             return;
         }
-        call();
+        // Once the link is free the call goes back to the event loop, so that it
+        // never runs inside the exchange that is ending.
+        QPointer<TerminalUi> self(this);
+        exchanges.whenFree([self, call = std::move(call)]() mutable {
+            if (self)
+                self->runWhenFree(std::move(call));
+        });
     });
 }
 

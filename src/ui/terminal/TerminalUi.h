@@ -25,9 +25,6 @@ class RigTenderApp;
 class TerminalUi : public QObject, public Poster {
     Q_OBJECT
 public:
-    // How often a step that waits for the link looks again.
-    static constexpr int kRetryMs = 40;
-
     // The application's one instance, made on first use and owned by the application.
     static TerminalUi& of(RigTenderApp& app);
     ~TerminalUi() override;
@@ -48,8 +45,6 @@ public:
     // Lifts the input gate of a running exchange while the user answers a box.
     void suspendGate();
     void resumeGate();
-    // Some exchange is in progress: a terminal's or a configuration frame's command.
-    bool linkBusy() const;
     // Runs `call` from the event loop once no exchange is in progress.
     void runWhenFree(std::function<void()> call, int delayMs = 0);
     // The terminal engines post their macro lines and wait steps here.

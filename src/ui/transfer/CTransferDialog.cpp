@@ -10,6 +10,7 @@
 #include <array>
 
 #include "ui/platform/QtText.h"
+#include "ui/platform/FixedPitchFont.h"
 #include "ui/shell/HelpContext.h"
 
 namespace rt::ui {
@@ -37,7 +38,7 @@ CTransferDialog::CTransferDialog(std::shared_ptr<TransferDialogModel> model, QWi
     setModal(false);
     HelpContext::set(this, HelpContext::kTransfer);
     m_animation->setObjectName(QStringLiteral("animation"));
-    m_animation->setFont(QFont(QStringLiteral("Monospace")));
+    m_animation->setFont(FixedPitchFont::font());
     m_line1->setObjectName(QStringLiteral("line1"));
     m_line2->setObjectName(QStringLiteral("line2"));
     m_bar->setRange(0, 100);

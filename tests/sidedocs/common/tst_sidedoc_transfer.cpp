@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 constexpr const char* kAccessCode = "62019";
-constexpr std::uint32_t kLoopback = 0x7F000001;
+using rt::test::kLoopback;
 
 constexpr SideDocTarget kNoteTargets[] = {
     {"note", "NOTE.CFG", "CONFIG/NOTE.CFG", "Note - the everyday one"},
@@ -135,9 +135,9 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
 
-    ScratchFolder root;
-    ScratchFolder temp;
-    ScratchFolder privateBase;
+    TempFolder root;
+    TempFolder temp;
+    TempFolder privateBase;
     std::unique_ptr<FtpTestServer> server;
     FakePlatform fake;
     LockedPoster poster;
@@ -165,7 +165,7 @@ TEST_F(SideDocTransferTest, ASendUploadsTheImageFromAPrivateFolderAndRemovesIt)
 
     ASSERT_TRUE(waitFor(sendOutcome));
     EXPECT_TRUE(*sendOutcome);
-    EXPECT_EQ(readFile((root.path() / "CONFIG" / "MEMO.CFG").string()), imageOf("Tank 4 is empty"));
+    EXPECT_EQ(fileText((root.path() / "CONFIG" / "MEMO.CFG").string()), imageOf("Tank 4 is empty"));
     EXPECT_EQ(filesIn(privateBase.path()), 0u) << "the image and its folder go after the upload";
     EXPECT_EQ(fake.prompt.texts(), (Strings{"Note transfer to rackPilot.net complete."}));
     EXPECT_EQ(fake.progress.createdCaptions, (Strings{"Downloading Note..."}));

@@ -195,6 +195,28 @@ TEST_F(EquationImageTest, SetsThatCannotBeSent)
     EXPECT_EQ(result.message, "All lines contain comments. Nothing to download.");
 }
 
+TEST_F(EquationImageTest, LinesTheDialogWouldRefuseAreNotSent)
+{
+    // As a file from elsewhere or a damaged read may hold them.
+    CEquationDoc doc = buildSet({{kUserBool, 50, "TRUE"}, {kUserBool, 2, "TEMPBOOL1 AND TRUE"}, {kTempBool, 1, "FALSE"}});
+    std::vector<CEquation> lines = doc.lines();
+    lines[0].registerNumber = 60; // would name element 60 of a 50-element register
+    doc.assign("", false, lines);
+    EXPECT_EQ(EquationImageWriter::write(doc).message,
+              "Equation line 1: Error 4 - INDEX OUT OF RANGE (Max range for USERBOOL is 50)");
+    lines[0].registerNumber = 50;
+    lines.pop_back();
+    doc.assign("", false, lines);
+    EXPECT_EQ(EquationImageWriter::write(doc).message, "Equation line 2: Error 9 - TEMP USED BEFORE DEFINITION");
+    lines.pop_back();
+    lines[0].operandKind[0] = kControllerRegister; // a register read back as key 0
+    doc.assign("", false, lines);
+    const EquationImageResult refused = EquationImageWriter::write(doc);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.bytes.empty());
+    EXPECT_EQ(refused.message, "Equation line 1: Error 3 - INVALID REGISTER ID");
+}
+
 std::vector<LineSpec> floatLines(int count)
 {
     return std::vector<LineSpec>(static_cast<std::size_t>(count), LineSpec{kTempFloat, 1, "1.5 + 2.5 + 3.5 + 4.5 + 5.5"});

@@ -26,7 +26,7 @@ constexpr const char* kCode = "90210";
 
 Bytes bytesOf(const std::string& path)
 {
-    const std::string text = readFile(path);
+    const std::string text = fileText(path);
     return Bytes(text.begin(), text.end());
 }
 
@@ -74,8 +74,8 @@ protected:
 
     std::string remote() const { return (root.path() / "CONFIG" / "EQUATION.CFG").string(); }
 
-    ScratchFolder root;
-    ScratchFolder local;
+    TempFolder root;
+    TempFolder local;
     std::unique_ptr<FtpTestServer> server;
 };
 

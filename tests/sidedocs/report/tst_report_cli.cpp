@@ -22,7 +22,7 @@ constexpr const char* kCode = "90210";
 
 Bytes bytesOf(const std::string& path)
 {
-    const std::string text = readFile(path);
+    const std::string text = fileText(path);
     return Bytes(text.begin(), text.end());
 }
 
@@ -75,8 +75,8 @@ protected:
 
     std::string remote(const std::string& name) const { return (root.path() / "CONFIG" / name).string(); }
 
-    ScratchFolder root;
-    ScratchFolder local;
+    TempFolder root;
+    TempFolder local;
     std::unique_ptr<FtpTestServer> server;
 };
 

@@ -44,7 +44,7 @@ protected:
         };
     }
 
-    static std::optional<ControllerLink> loopback() { return ControllerLink{true, 0x7F000001}; }
+    static std::optional<ControllerLink> loopback() { return ControllerLink{true, rt::test::kLoopback}; }
 
     bool waitForFinish() { return pumpUntil(poster, [this] { return finished.has_value(); }); }
 
@@ -56,8 +56,8 @@ protected:
         report.insertItem(std::move(item));
     }
 
-    ScratchFolder root;
-    ScratchFolder temp;
+    TempFolder root;
+    TempFolder temp;
     std::unique_ptr<FtpTestServer> server;
     FakePlatform fake;
     LockedPoster poster;
@@ -80,7 +80,7 @@ TEST_F(ReportTransferTest, DumpAsksTheReportTypeAndSendsTheImageAsTheProveReport
                                 "Prove Report (used only when proving - includes old/new meter factors)"}));
     FakeProgress scratch;
     const ImageResult image = ReportImage::write(report, scratch);
-    EXPECT_EQ(readFile((root.path() / "CONFIG" / "PROVERPT.CFG").string()),
+    EXPECT_EQ(fileText((root.path() / "CONFIG" / "PROVERPT.CFG").string()),
               std::string(image.bytes.begin(), image.bytes.end()));
     EXPECT_FALSE(fs::exists(root.path() / "CONFIG" / "TRANSRPT.CFG"));
     EXPECT_EQ(fake.prompt.texts(), (Strings{"Report transfer to rackPilot.net complete."}));

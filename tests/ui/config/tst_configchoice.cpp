@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QTest>
 
-#include "UiTestHelpers.h"
+#include "AppFixture.h"
 #include "catalog/TextSlots.h"
 #include "config/CrigTenderDoc.h"
 #include "support/FakePlatform.h"
@@ -75,46 +75,39 @@ private slots:
 private:
     CConfigFrame* openFrame(const char* title, int commPort, std::uint32_t address);
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<QtPlatform> m_qt;
-    std::unique_ptr<RigTenderApp> m_app;
-    std::unique_ptr<rt::test::FakePlatform> m_fake;
+    test::AppFixture m_fx;
 };
 
 void TestConfigChoice::initTestCase()
 {
-    test::isolateSettings(m_dir);
+    m_fx.isolate();
     rt::catalog::prepareTextSlots();
 }
 
 void TestConfigChoice::init()
 {
-    m_qt = std::make_unique<QtPlatform>();
-    m_app = std::make_unique<RigTenderApp>(*m_qt);
-    m_fake = std::make_unique<rt::test::FakePlatform>();
+    m_fx.start();
 }
 
 void TestConfigChoice::cleanup()
 {
-    m_app.reset();
-    m_qt.reset();
-    m_fake.reset();
+    m_fx.stop();
 }
 
 CConfigFrame* TestConfigChoice::openFrame(const char* title, int commPort, std::uint32_t address)
 {
-    auto* frame = new CConfigFrame(*m_app, m_fake->platform());
+    auto* frame = new CConfigFrame(*m_fx.app, m_fx.fake->platform());
     frame->prepareNew();
     frame->document().setTitle(title);
     frame->document().connection().setLinkSettings(commPort, address);
-    m_app->addFrame(frame);
+    m_fx.app->addFrame(frame);
     return frame;
 }
 
 void TestConfigChoice::noDocumentNoQuestion()
 {
     ChoiceAnswer answer(0, true);
-    QCOMPARE(m_app->chooseConfigDocument(), nullptr);
+    QCOMPARE(m_fx.app->chooseConfigDocument(), nullptr);
     QVERIFY(!answer.shown);
 }
 
@@ -122,31 +115,31 @@ void TestConfigChoice::onlyDocumentWithoutAsking()
 {
     CConfigFrame* only = openFrame("Rack7", 1, 7);
     ChoiceAnswer answer(-1, false);
-    QCOMPARE(m_app->chooseConfigDocument(), &only->document());
+    QCOMPARE(m_fx.app->chooseConfigDocument(), &only->document());
     QVERIFY(!answer.shown);
 
     // A closed frame's document is no longer offered.
     CConfigFrame* second = openFrame("Rack8", 2, 8);
     delete only;
-    QCOMPARE(m_app->configDocuments(), (std::vector<CrigTenderDoc*>{&second->document()}));
-    QCOMPARE(m_app->chooseConfigDocument(), &second->document());
+    QCOMPARE(m_fx.app->configDocuments(), (std::vector<CrigTenderDoc*>{&second->document()}));
+    QCOMPARE(m_fx.app->chooseConfigDocument(), &second->document());
 }
 
 void TestConfigChoice::severalDocumentsAreListed()
 {
     CConfigFrame* serial = openFrame("TwelveChars!", 1, 7);
-    CConfigFrame* network = openFrame("North rack loading", 0, 0x7F000001u);
+    CConfigFrame* network = openFrame("North rack loading", 0, rt::test::kLoopback);
 
     {
         ChoiceAnswer second(1, true);
-        QCOMPARE(m_app->chooseConfigDocument(), &network->document());
+        QCOMPARE(m_fx.app->chooseConfigDocument(), &network->document());
         QVERIFY(second.shown);
         QCOMPARE(second.caption, QStringLiteral("Select an Entry from the List"));
         QCOMPARE(second.lines, (QStringList{QStringLiteral("TwelveChars! \t\t(Com1,  Address 7)"),
                                             QStringLiteral("North rack l \t\t(TCP/IP,  Address 1)")}));
     }
     ChoiceAnswer first(0, true);
-    QCOMPARE(m_app->chooseConfigDocument(), &serial->document());
+    QCOMPARE(m_fx.app->chooseConfigDocument(), &serial->document());
     QVERIFY(first.shown);
 }
 
@@ -157,13 +150,14 @@ void TestConfigChoice::cancelOrNoSelectionChoosesNone()
 
     {
         ChoiceAnswer cancel(1, false);
-        QCOMPARE(m_app->chooseConfigDocument(), nullptr);
+        QCOMPARE(m_fx.app->chooseConfigDocument(), nullptr);
         QVERIFY(cancel.shown);
     }
     ChoiceAnswer nothingChosen(-1, true);
-    QCOMPARE(m_app->chooseConfigDocument(), nullptr);
+    QCOMPARE(m_fx.app->chooseConfigDocument(), nullptr);
     QVERIFY(nothingChosen.shown);
 }
 
 QTEST_MAIN(TestConfigChoice)
 #include "tst_configchoice.moc"
+#include "support/Loopback.h"

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "UiTestHelpers.h"
+#include "AppFixture.h"
 #include "config/CrigTenderDoc.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
@@ -43,15 +43,7 @@ using rt::CrigTenderDoc;
 
 namespace {
 
-constexpr std::uint32_t kLoopback = 0x7F000001;
-
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+using rt::test::kLoopback;
 
 int pdfPages(const QString& path)
 {
@@ -94,7 +86,6 @@ private slots:
     void readFolderAndReadAllFillTheList();
     void readAllCancelledInTheProgressWindow();
     void editWhileOnlineSendsPcAndXc();
-    void refusedWriteStoresNothing();
     void secondExchangeIsRefusedWhileBusy();
     void saveAndOpenThroughTheFrame();
     void eventLogToFile();
@@ -107,13 +98,9 @@ private slots:
 private:
     void startSim(const std::vector<std::string>& extra = {});
     void connectFrame();
-    QStringList simLog() const { return readLines(m_dir.filePath(QStringLiteral("sim.log"))); }
+    QStringList simLog() const { return m_fx.simLog(); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<QtPlatform> m_qt;
-    std::unique_ptr<RigTenderApp> m_app;
-    std::unique_ptr<rt::test::FakePlatform> m_fake;
-    std::unique_ptr<rt::test::SimProcess> m_sim;
+    test::AppFixture m_fx;
     CConfigFrame* m_frame = nullptr;
 
     CrigTenderDoc& doc() { return m_frame->document(); }
@@ -122,15 +109,13 @@ private:
 
 void TestConfigFrame::initTestCase()
 {
-    test::isolateSettings(m_dir);
+    m_fx.isolate();
 }
 
 void TestConfigFrame::init()
 {
-    m_qt = std::make_unique<QtPlatform>();
-    m_app = std::make_unique<RigTenderApp>(*m_qt);
-    m_fake = std::make_unique<rt::test::FakePlatform>();
-    m_frame = new CConfigFrame(*m_app, m_fake->platform());
+    m_fx.start();
+    m_frame = new CConfigFrame(*m_fx.app, m_fx.fake->platform());
     m_frame->show();
 }
 
@@ -138,23 +123,17 @@ void TestConfigFrame::cleanup()
 {
     delete m_frame;
     m_frame = nullptr;
-    m_sim.reset();
-    m_app.reset();
-    m_qt.reset();
-    m_fake.reset();
+    m_fx.stop();
 }
 
 void TestConfigFrame::startSim(const std::vector<std::string>& extra)
 {
-    m_sim = std::make_unique<rt::test::SimProcess>();
-    std::vector<std::string> options{"--tcp", "127.0.0.1:0", "--log", m_dir.filePath(QStringLiteral("sim.log")).toStdString()};
-    options.insert(options.end(), extra.begin(), extra.end());
-    QVERIFY2(m_sim->start(options), m_sim->error().c_str());
+    QVERIFY2(m_fx.startSim(extra), m_fx.simError().c_str());
 }
 
 void TestConfigFrame::connectFrame()
 {
-    m_frame->prepareNew(TcpLinkRequest{kLoopback, m_sim->tcpPort()});
+    m_frame->prepareNew(m_fx.simLink());
     m_frame->connectToController();
 }
 
@@ -166,16 +145,16 @@ void TestConfigFrame::onlineStateInTheStatusBar()
     connectFrame();
     QCOMPARE(doc().onlineState(), int(rt::kStateOnline));
     QCOMPARE(m_frame->statePane()->text(), QStringLiteral(" *ONLINE* "));
-    QCOMPARE(m_frame->linkPane()->text(), QStringLiteral("TCP/IP: 127.0.0.1 : %1").arg(m_sim->tcpPort()));
+    QCOMPARE(m_frame->linkPane()->text(), QStringLiteral("TCP/IP: 127.0.0.1 : %1").arg(m_fx.sim->tcpPort()));
     for (int id : {CConfigFrame::kCmdReadFolder, CConfigFrame::kCmdReadAll, CConfigFrame::kCmdDumpAll,
                    CConfigFrame::kCmdEventLog, CConfigFrame::kCmdGoOffline})
         QVERIFY(m_frame->action(id)->isEnabled());
 
     // A controller without program-mode access reads but does not write.
-    m_frame->prepareNew(TcpLinkRequest{kLoopback, m_sim->tcpPort()});
-    m_sim.reset();
+    m_frame->prepareNew(m_fx.simLink());
+    m_fx.sim.reset();
     startSim({"--read-only"});
-    m_frame->prepareNew(TcpLinkRequest{kLoopback, m_sim->tcpPort()});
+    m_frame->prepareNew(m_fx.simLink());
     m_frame->connectToController();
     QCOMPARE(m_frame->statePane()->text(), QStringLiteral(" *READ ONLY* "));
     QVERIFY(m_frame->action(CConfigFrame::kCmdReadAll)->isEnabled());
@@ -186,7 +165,7 @@ void TestConfigFrame::onlineStateInTheStatusBar()
 void TestConfigFrame::noLinkShowsUnconfiguredState()
 {
     // COM1 leads to a device that does not exist: no link can be made.
-    m_fake->profile.setString("Comm", "COM1_Device", m_dir.filePath(QStringLiteral("no-such-tty")).toStdString());
+    m_fx.fake->profile.setString("Comm", "COM1_Device", m_fx.dir.filePath(QStringLiteral("no-such-tty")).toStdString());
     m_frame->prepareNew();
     m_frame->connectToController();
     QCOMPARE(doc().onlineState(), int(rt::kStateNoLink));
@@ -212,7 +191,7 @@ void TestConfigFrame::goOfflineAndRetry()
     QCOMPARE(m_frame->statePane()->text(), QStringLiteral(" *ONLINE* "));
 
     // A controller that is gone leaves the document offline.
-    m_sim.reset();
+    m_fx.sim.reset();
     m_frame->action(CConfigFrame::kCmdRetry)->trigger();
     QCOMPARE(doc().onlineState() <= rt::kStateOffline, true);
     QVERIFY(!m_frame->action(CConfigFrame::kCmdReadAll)->isEnabled());
@@ -239,14 +218,14 @@ void TestConfigFrame::readFolderAndReadAllFillTheList()
     QCOMPARE(list->entryAtRow(0)->known, 1);
     QVERIFY(!model->index(0, 1).data().toString().isEmpty());
     QVERIFY(doc().IsModified());
-    QVERIFY(m_fake->progress.closeStateShown);
+    QVERIFY(m_fx.fake->progress.closeStateShown);
 }
 
 void TestConfigFrame::readAllCancelledInTheProgressWindow()
 {
     // The real progress window this time: the frame runs on the desktop platform.
     delete m_frame;
-    m_frame = new CConfigFrame(*m_app, m_qt->platform());
+    m_frame = new CConfigFrame(*m_fx.app, m_fx.qt->platform());
     m_frame->show();
     startSim({"--latency", "4"});
     connectFrame();
@@ -290,6 +269,8 @@ void TestConfigFrame::readAllCancelledInTheProgressWindow()
     QVERIFY(m_frame->action(CConfigFrame::kCmdReadAll)->isEnabled());
 }
 
+// The dialog's value and level reach the controller through the document's
+// edit workflow, whose cases are tested with the document.
 void TestConfigFrame::editWhileOnlineSendsPcAndXc()
 {
     startSim();
@@ -304,42 +285,14 @@ void TestConfigFrame::editWhileOnlineSendsPcAndXc()
     QCOMPARE(timeout.known, 1);
     QVERIFY(doc().IsModified());
 
-    // The same level again sends no XC; a recipe code goes to its recipe's directory.
-    const int before = static_cast<int>(log.count(QStringLiteral("XC SY 131 2")));
-    answerEdit(QStringLiteral("43"), 1);
-    QVERIFY(m_frame->editEntry(timeout));
-    log = simLog();
-    QVERIFY(log.contains(QStringLiteral("PC SY 131 43")));
-    QCOMPARE(static_cast<int>(log.count(QStringLiteral("XC SY 131 2"))), before);
-
-    CodeEntry& recipe = *doc().findEntry(25, 11);
-    answerEdit(QStringLiteral("12.5"), -1);
-    QVERIFY(m_frame->editEntry(recipe));
-    QVERIFY(simLog().filter(QStringLiteral("PC 12 011 ")).size() == 1);
-    QVERIFY(m_fake->prompt.shown.empty());
-}
-
-void TestConfigFrame::refusedWriteStoresNothing()
-{
-    startSim({"--reject-code", "SY:131=3"});
-    connectFrame();
-    CodeEntry& timeout = entry(5, 131);
-    const std::string before = doc().EntryValueText(timeout);
-    answerEdit(QStringLiteral("42"), 2);
-    QVERIFY(!m_frame->editEntry(timeout));
-    QCOMPARE(doc().EntryValueText(timeout), before);
-    QCOMPARE(timeout.known, 0);
-    QVERIFY(!doc().IsModified());
-    QCOMPARE(m_fake->prompt.texts(),
-             std::vector<std::string>{"Command Rejected -  - Value out of Range"});
-    QVERIFY(!simLog().contains(QStringLiteral("XC SY 131 3")));
+    QVERIFY(m_fx.fake->prompt.shown.empty());
 }
 
 void TestConfigFrame::secondExchangeIsRefusedWhileBusy()
 {
     startSim({"--latency", "40"});
     // The link lets the window's events through while it waits, as on the desktop.
-    m_fake->pump.onPump = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); };
+    m_fx.fake->pump.onPump = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); };
     connectFrame();
     m_frame->treeView()->selectFolder(1);
     QSignalSpy busy(m_frame, &CConfigFrame::busyChanged);
@@ -382,12 +335,12 @@ void TestConfigFrame::saveAndOpenThroughTheFrame()
     m_frame->action(CConfigFrame::kCmdReadFolder)->trigger();
     doc().SetSecurityLevel(entry(5, 131), 3);
     const std::string value = doc().EntryValueText(entry(5, 122));
-    const QString path = m_dir.filePath(QStringLiteral("Rack7.ml"));
-    m_fake->files.answers.push_back(path.toStdString());
+    const QString path = m_fx.dir.filePath(QStringLiteral("Rack7.ml"));
+    m_fx.fake->files.answers.push_back(path.toStdString());
     m_frame->action(CConfigFrame::kCmdSave)->trigger();
-    QCOMPARE(m_fake->files.saveRequests.size(), std::size_t{1});
-    QCOMPARE(m_fake->files.saveRequests[0].defaultExtension, std::string(".ml"));
-    QCOMPARE(m_fake->files.saveRequests[0].filter, std::string(CConfigFrame::kFileFilter));
+    QCOMPARE(m_fx.fake->files.saveRequests.size(), std::size_t{1});
+    QCOMPARE(m_fx.fake->files.saveRequests[0].defaultExtension, std::string(".ml"));
+    QCOMPARE(m_fx.fake->files.saveRequests[0].filter, std::string(CConfigFrame::kFileFilter));
     QVERIFY(QFile::exists(path));
     QVERIFY(!doc().IsModified());
     QCOMPARE(doc().title(), std::string("Rack7.ml"));
@@ -397,9 +350,9 @@ void TestConfigFrame::saveAndOpenThroughTheFrame()
 
     // Save again goes to the same file without asking.
     m_frame->action(CConfigFrame::kCmdSave)->trigger();
-    QCOMPARE(m_fake->files.saveRequests.size(), std::size_t{1});
+    QCOMPARE(m_fx.fake->files.saveRequests.size(), std::size_t{1});
 
-    CConfigFrame other(*m_app, m_fake->platform());
+    CConfigFrame other(*m_fx.app, m_fx.fake->platform());
     QVERIFY(other.loadFile(path));
     CrigTenderDoc& loaded = other.document();
     QCOMPARE(loaded.findEntry(5, 122)->known, 1);
@@ -407,7 +360,7 @@ void TestConfigFrame::saveAndOpenThroughTheFrame()
     QCOMPARE(loaded.SecurityLevel(*loaded.findEntry(5, 131)), 3);
     QCOMPARE(loaded.connection().commPort(), 0);
     QCOMPARE(loaded.connection().ipAddress(), kLoopback);
-    QVERIFY(!other.loadFile(m_dir.filePath(QStringLiteral("missing.ml"))));
+    QVERIFY(!other.loadFile(m_fx.dir.filePath(QStringLiteral("missing.ml"))));
 }
 
 void TestConfigFrame::eventLogToFile()
@@ -415,11 +368,11 @@ void TestConfigFrame::eventLogToFile()
     startSim({"--events", "4"});
     connectFrame();
     doc().setTitle("Rack7.ml");
-    const QString path = m_dir.filePath(QStringLiteral("events.txt"));
-    m_fake->files.answers.push_back(path.toStdString());
+    const QString path = m_fx.dir.filePath(QStringLiteral("events.txt"));
+    m_fx.fake->files.answers.push_back(path.toStdString());
     m_frame->action(CConfigFrame::kCmdEventLog)->trigger();
-    QCOMPARE(m_fake->files.saveRequests.at(0).defaultName, std::string("Rack7-EventLog.txt"));
-    QCOMPARE(readLines(path).size(), 4);
+    QCOMPARE(m_fx.fake->files.saveRequests.at(0).defaultName, std::string("Rack7-EventLog.txt"));
+    QCOMPARE(test::readLines(path).size(), 4);
     QVERIFY(simLog().contains(QStringLiteral("ER 4")));
     QVERIFY(simLog().contains(QStringLiteral("ER 1")));
 }
@@ -428,7 +381,7 @@ void TestConfigFrame::optionsForThisRackPilot()
 {
     startSim();
     m_frame->prepareNew();
-    doc().connection().setTcpPort(m_sim->tcpPort());
+    doc().connection().setTcpPort(m_fx.sim->tcpPort());
     test::onModal([](QWidget* modal) {
         auto* dialog = qobject_cast<CCommSetupDialog*>(modal);
         if (dialog == nullptr) {
@@ -462,8 +415,8 @@ void TestConfigFrame::printToPdf()
     m_frame->prepareNew();
     for (CodeEntry& each : doc().entries())
         each.known = 1;
-    const QString path = m_dir.filePath(QStringLiteral("listing.pdf"));
-    m_fake->files.answers.push_back(path.toStdString());
+    const QString path = m_fx.dir.filePath(QStringLiteral("listing.pdf"));
+    m_fx.fake->files.answers.push_back(path.toStdString());
     QVERIFY(m_frame->printToPdf());
     QVERIFY(QFile::exists(path));
     QVERIFY(pdfPages(path) > 1);
@@ -488,21 +441,21 @@ void TestConfigFrame::printToPdf()
     // A small page: the painted pages are the listing's pages, one PDF page each.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString small = m_dir.filePath(QStringLiteral("small.pdf"));
+    const QString small = m_fx.dir.filePath(QStringLiteral("small.pdf"));
     printer.setOutputFileName(small);
     printer.setPageSize(QPageSize(QSizeF(100, 60), QPageSize::Millimeter));
     printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     m_frame->treeView()->selectFolder(1);
-    const int painted = ConfigPrinter::print(doc(), m_fake->profile, m_fake->clock, printer, true);
+    const int painted = ConfigPrinter::print(doc(), m_fx.fake->profile, m_fx.fake->clock, printer, true);
     // Pulse Outputs alone: the title and heading on the first page, its four codes
     // below; a 60 mm page holds the whole section only when the codes fit.
     QVERIFY(painted >= 1);
     QCOMPARE(pdfPages(small), painted);
 
     // Every folder on the same small page takes many pages.
-    const QString all = m_dir.filePath(QStringLiteral("all.pdf"));
+    const QString all = m_fx.dir.filePath(QStringLiteral("all.pdf"));
     printer.setOutputFileName(all);
-    const int allPages = ConfigPrinter::print(doc(), m_fake->profile, m_fake->clock, printer, false);
+    const int allPages = ConfigPrinter::print(doc(), m_fx.fake->profile, m_fx.fake->clock, printer, false);
     QVERIFY(allPages > painted + 10);
     QCOMPARE(pdfPages(all), allPages);
     QCOMPARE(doc().selectedFolder(), 1);
@@ -531,48 +484,48 @@ void TestConfigFrame::startUpWithTheCommandLinesLink()
 {
     startSim();
     // The plain new document below tries COM1: no device stands behind it here.
-    m_qt->profile.setString("Comm", "COM1_Device", m_dir.filePath(QStringLiteral("no-such-tty")).toStdString());
+    m_fx.qt->profile.setString("Comm", "COM1_Device", m_fx.dir.filePath(QStringLiteral("no-such-tty")).toStdString());
     const CommandLine commandLine
-        = CommandLine::parse({QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:%1").arg(m_sim->tcpPort())});
+        = CommandLine::parse({QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:%1").arg(m_fx.sim->tcpPort())});
     QVERIFY(commandLine.ok());
-    QVERIFY(m_app->start(commandLine));
-    QCOMPARE(m_app->frames().size(), 1);
-    auto* frame = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QVERIFY(m_fx.app->start(commandLine));
+    QCOMPARE(m_fx.app->frames().size(), 1);
+    auto* frame = qobject_cast<CConfigFrame*>(m_fx.app->frames().back());
     QVERIFY(frame != nullptr);
     // The frame asks its controller once it is shown.
     QTRY_COMPARE_WITH_TIMEOUT(frame->statePane()->text(), QStringLiteral(" *ONLINE* "), 20000);
     QCOMPARE(frame->document().connection().commPort(), 0);
     QVERIFY(simLog().contains(QStringLiteral("PV SY 111")));
     // A second new document starts on COM1 again.
-    QVERIFY(m_app->newDefaultDocument());
-    auto* second = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QVERIFY(m_fx.app->newDefaultDocument());
+    auto* second = qobject_cast<CConfigFrame*>(m_fx.app->frames().back());
     QVERIFY(second != nullptr && second != frame);
     QCOMPARE(second->document().connection().commPort(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!second->isBusy() && second->document().onlineState() >= 0, 20000);
-    m_app->exitAll();
+    m_fx.app->exitAll();
 }
 
 void TestConfigFrame::secondStartHandsItsCommandLineOver()
 {
     startSim();
-    m_qt->profile.setString("Comm", "COM1_Device", m_dir.filePath(QStringLiteral("no-such-tty")).toStdString());
+    m_fx.qt->profile.setString("Comm", "COM1_Device", m_fx.dir.filePath(QStringLiteral("no-such-tty")).toStdString());
     // A saved document whose link is the simulator, in a folder of its own.
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("racks")));
-    const QString saved = m_dir.filePath(QStringLiteral("racks/Bay 4.ml"));
+    QVERIFY(QDir(m_fx.dir.path()).mkpath(QStringLiteral("racks")));
+    const QString saved = m_fx.dir.filePath(QStringLiteral("racks/Bay 4.ml"));
     connectFrame();
     QVERIFY(doc().SaveFile(saved.toStdString()));
 
-    registerStandardDocumentTypes(*m_app);
-    const QString name = m_dir.filePath(QStringLiteral("rigtender.sock"));
+    registerStandardDocumentTypes(*m_fx.app);
+    const QString name = m_fx.dir.filePath(QStringLiteral("rigtender.sock"));
     SingleInstance instance(name);
     QVERIFY(instance.claim());
-    m_app->listenTo(instance);
+    m_fx.app->listenTo(instance);
 
     // A new document on the second start's link.
-    const QString link = QStringLiteral("127.0.0.1:%1").arg(m_sim->tcpPort());
-    QCOMPARE(test::runInstanceHelper({QStringLiteral("start"), name, QStringLiteral("--tcp"), link}, m_dir.path()), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->frames().size(), 1, 20000);
-    auto* made = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    const QString link = QStringLiteral("127.0.0.1:%1").arg(m_fx.sim->tcpPort());
+    QCOMPARE(test::runInstanceHelper({QStringLiteral("start"), name, QStringLiteral("--tcp"), link}, m_fx.dir.path()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx.app->frames().size(), 1, 20000);
+    auto* made = qobject_cast<CConfigFrame*>(m_fx.app->frames().back());
     QVERIFY(made != nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(made->statePane()->text(), QStringLiteral(" *ONLINE* "), 20000);
     QCOMPARE(made->document().connection().commPort(), 0);
@@ -580,26 +533,27 @@ void TestConfigFrame::secondStartHandsItsCommandLineOver()
 
     // A file named from the second start's own folder.
     QCOMPARE(test::runInstanceHelper({QStringLiteral("start"), name, QStringLiteral("Bay 4.ml")},
-                                     m_dir.filePath(QStringLiteral("racks"))),
+                                     m_fx.dir.filePath(QStringLiteral("racks"))),
              0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->frames().size(), 2, 20000);
-    auto* opened = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx.app->frames().size(), 2, 20000);
+    auto* opened = qobject_cast<CConfigFrame*>(m_fx.app->frames().back());
     QVERIFY(opened != nullptr);
     QCOMPARE(QString::fromStdString(opened->document().path()), saved);
-    QCOMPARE(m_app->activeFrame(), opened);
+    QCOMPARE(m_fx.app->activeFrame(), opened);
     // Its link is the file's (the file keeps the address, not the simulator's port).
     QCOMPARE(opened->document().connection().commPort(), 0);
     QCOMPARE(opened->document().connection().ipAddress(), kLoopback);
     QTRY_VERIFY_WITH_TIMEOUT(!opened->isBusy() && opened->document().onlineState() >= 0, 20000);
 
     // The link served the document made for it only.
-    QVERIFY(m_app->newDefaultDocument());
-    auto* plain = qobject_cast<CConfigFrame*>(m_app->frames().back());
+    QVERIFY(m_fx.app->newDefaultDocument());
+    auto* plain = qobject_cast<CConfigFrame*>(m_fx.app->frames().back());
     QVERIFY(plain != nullptr && plain != made && plain != opened);
     QCOMPARE(plain->document().connection().commPort(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!plain->isBusy() && plain->document().onlineState() >= 0, 20000);
-    m_app->exitAll();
+    m_fx.app->exitAll();
 }
 
 QTEST_MAIN(TestConfigFrame)
 #include "tst_configframe.moc"
+#include "support/Loopback.h"

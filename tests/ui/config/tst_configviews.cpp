@@ -19,7 +19,7 @@
 #include <QTreeView>
 #include <QtEndian>
 
-#include "UiTestHelpers.h"
+#include "AppFixture.h"
 #include "catalog/Catalogue.h"
 #include "comm/PortProfile.h"
 #include "config/CrigTenderDoc.h"
@@ -108,28 +108,23 @@ private slots:
     void editDialogsShowTheirCodesPage();
 
 private:
-    QTemporaryDir m_settings;
-    std::unique_ptr<QtPlatform> m_qt;
-    std::unique_ptr<RigTenderApp> m_app;
-    std::unique_ptr<rt::test::FakePlatform> m_fake;
+    test::AppFixture m_fx;
     CConfigFrame* m_frame = nullptr;
 
     CrigTenderDoc& doc() { return m_frame->document(); }
     CodeEntry& entry(int folder, int code) { return *doc().findEntry(folder, code); }
-    HelpBrowser* helpBrowser() const { return m_app->help().browser(); }
+    HelpBrowser* helpBrowser() const { return m_fx.app->help().browser(); }
 };
 
 void TestConfigViews::initTestCase()
 {
-    test::isolateSettings(m_settings);
+    m_fx.isolate();
 }
 
 void TestConfigViews::init()
 {
-    m_qt = std::make_unique<QtPlatform>();
-    m_app = std::make_unique<RigTenderApp>(*m_qt);
-    m_fake = std::make_unique<rt::test::FakePlatform>();
-    m_frame = new CConfigFrame(*m_app, m_fake->platform());
+    m_fx.start();
+    m_frame = new CConfigFrame(*m_fx.app, m_fx.fake->platform());
     m_frame->prepareNew();
     m_frame->show();
 }
@@ -138,9 +133,7 @@ void TestConfigViews::cleanup()
 {
     delete m_frame;
     m_frame = nullptr;
-    m_app.reset();
-    m_qt.reset();
-    m_fake.reset();
+    m_fx.stop();
 }
 
 void TestConfigViews::folderTree_data()
@@ -334,10 +327,15 @@ void TestConfigViews::draggedFolderHighlightsAndScrolls()
     std::unique_ptr<QMimeData> folder(model.mimeData({model.indexOfFolder(9)}));
     QCOMPARE(tree.dropTargetFolder(), -1);
 
-    const QPoint onPulseOutputs = tree.visualRect(model.indexOfFolder(1)).center();
+    const QRect pulseOutputs = tree.visualRect(model.indexOfFolder(1));
+    const QPoint onPulseOutputs = pulseOutputs.center();
+    const QImage plain = tree.viewport()->grab(pulseOutputs).toImage();
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragEnter, folder.get(), onPulseOutputs));
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), onPulseOutputs));
     QCOMPARE(tree.dropTargetFolder(), 1);
+    // The target is drawn as chosen while the drag is over it.
+    const QImage highlighted = tree.viewport()->grab(pulseOutputs).toImage();
+    QVERIFY(highlighted != plain);
     const QPoint onDigitalInputs = tree.visualRect(model.indexOfFolder(2)).center();
     QVERIFY(sendDrag(tree.viewport(), QEvent::DragMove, folder.get(), onDigitalInputs));
     QCOMPARE(tree.dropTargetFolder(), 2);
@@ -389,7 +387,7 @@ void TestConfigViews::filesDraggedOverTheTreeReachTheFrame()
 {
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(m_settings.filePath(QStringLiteral("rack.ml")))});
+    files.setUrls({QUrl::fromLocalFile(m_fx.dir.filePath(QStringLiteral("rack.ml")))});
     for (QWidget* pane : {m_frame->treeView()->viewport(), m_frame->listView()->view()->viewport()}) {
         QVERIFY(sendDrag(pane, QEvent::DragEnter, &files, QPoint(5, 5)));
         QCOMPARE(m_frame->treeView()->dropTargetFolder(), -1);
@@ -412,7 +410,7 @@ void TestConfigViews::columnsStartWideEnough()
     }
     // Nothing is written to the profile until the user sets a width.
     for (int column = 0; column < 4; ++column)
-        QCOMPARE(m_fake->profile.getInt("ParamView", "ColumnWidth" + std::to_string(column), -1), -1);
+        QCOMPARE(m_fx.fake->profile.getInt("ParamView", "ColumnWidth" + std::to_string(column), -1), -1);
 }
 
 void TestConfigViews::columnWidthsTheUserGivesAreKept()
@@ -421,8 +419,8 @@ void TestConfigViews::columnWidthsTheUserGivesAreKept()
     QHeaderView* header = list->view()->header();
     const int description = header->sectionSize(0);
     header->resizeSection(1, 333);
-    QCOMPARE(m_fake->profile.getInt("ParamView", "ColumnWidth1", -1), 333);
-    QCOMPARE(m_fake->profile.getInt("ParamView", "ColumnWidth0", -1), -1);
+    QCOMPARE(m_fx.fake->profile.getInt("ParamView", "ColumnWidth1", -1), 333);
+    QCOMPARE(m_fx.fake->profile.getInt("ParamView", "ColumnWidth0", -1), -1);
 
     // Other folders, and the security column coming and going, keep it.
     m_frame->treeView()->selectFolder(11);
@@ -439,33 +437,35 @@ void TestConfigViews::columnWidthsTheUserGivesAreKept()
     CParamListView next(doc(), true);
     QCOMPARE(next.view()->header()->sectionSize(1), 333);
     QCOMPARE(next.view()->header()->sectionSize(3), 77);
-    QCOMPARE(m_fake->profile.getInt("ParamView", "ColumnWidth3", -1), 77);
+    QCOMPARE(m_fx.fake->profile.getInt("ParamView", "ColumnWidth3", -1), 77);
 }
 
 void TestConfigViews::rangeMessageKeepsDialogOpen()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     auto dialog = editor.makeDialog(entry(5, 131));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("rigTender Parameter Edit"));
-    bool stayedOpen = false;
+    int stayedOpen = 0;
     test::onModal([&](QWidget*) {
-        dialog->valueField()->setText(QStringLiteral("150"));
-        dialog->accept();
-        stayedOpen = dialog->isVisible();
-        dialog->valueField()->setText(QStringLiteral("abc"));
+        // Out of range, then not wholly a number: "abc" would be stored as 0, "12abc" as 12.
+        for (const char* refused : {"150", "abc", "12abc"}) {
+            dialog->valueField()->setText(QString::fromLatin1(refused));
+            dialog->accept();
+            stayedOpen += dialog->isVisible() ? 1 : 0;
+        }
+        dialog->valueField()->setText(QStringLiteral("42"));
         dialog->accept();
     });
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
-    QVERIFY(stayedOpen);
+    QCOMPARE(stayedOpen, 3);
     QCOMPARE(dialog->rangeLabel()->text(), QStringLiteral("(0 - 99)"));
-    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{"Please enter a number between 0 and 99."});
-    // A text that is no number reads as 0, which lies within the limits.
-    QCOMPARE(dialog->newValue(), std::string("abc"));
+    QCOMPARE(m_fx.fake->prompt.texts(), std::vector<std::string>(3, "Please enter a number between 0 and 99."));
+    QCOMPARE(dialog->newValue(), std::string("42"));
 }
 
 void TestConfigViews::textLengthIsLimited()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     auto dialog = editor.makeDialog(entry(11, 733));
     QString typed;
     test::onModal([&](QWidget*) {
@@ -484,8 +484,8 @@ void TestConfigViews::readOnlyCodeIsRefused()
 {
     CodeEntry& date = entry(5, 101);
     QVERIFY(!m_frame->editEntry(date));
-    QCOMPARE(m_fake->prompt.texts(), std::vector<std::string>{rt::EditCheck::kReadOnlyMessage});
-    QCOMPARE(m_fake->prompt.texts().front(),
+    QCOMPARE(m_fx.fake->prompt.texts(), std::vector<std::string>{rt::EditCheck::kReadOnlyMessage});
+    QCOMPARE(m_fx.fake->prompt.texts().front(),
              std::string("You can only read this program code.\nUse the SD command in Terminal Emulator to set time/date."));
     QCOMPARE(date.known, 0);
     QVERIFY(!doc().IsModified());
@@ -493,7 +493,7 @@ void TestConfigViews::readOnlyCodeIsRefused()
 
 void TestConfigViews::levelListFollowsTheCode()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     doc().SetSecurityLevel(entry(5, 131), 3);
     auto withLevel = editor.makeDialog(entry(5, 131));
     auto withoutLevel = editor.makeDialog(entry(5, 164));
@@ -519,7 +519,7 @@ void TestConfigViews::levelListFollowsTheCode()
 
 void TestConfigViews::optionDialogListsNumberedOptions()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     CodeEntry& input = entry(2, 201); // width 2, options 0 to 16
     QVERIFY(doc().StoreEntryText(input, "3"));
     auto dialog = editor.makeDialog(input);
@@ -543,7 +543,7 @@ void TestConfigViews::optionDialogListsNumberedOptions()
 
 void TestConfigViews::alarmAndAddressDialogsGiveTheirValues()
 {
-    ProgramCodeEditor editor(doc(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(doc(), m_fx.fake->platform(), m_frame);
     CodeEntry& alarm = entry(10, 611);
     QVERIFY(doc().StoreEntryText(alarm, "5"));
     auto alarmDialog = editor.makeDialog(alarm);
@@ -605,7 +605,7 @@ void TestConfigViews::offlineEditChangesTheDocumentOnly()
     QVERIFY(m_frame->isWindowModified());
     QCOMPARE(cell(*m_frame->listView(), row, 1).trimmed(), QStringLiteral("17"));
     // Nothing was said to anyone.
-    QVERIFY(m_fake->prompt.shown.empty());
+    QVERIFY(m_fx.fake->prompt.shown.empty());
 }
 
 void TestConfigViews::commSetupDialog()
@@ -745,7 +745,7 @@ void TestConfigViews::commandLineLink()
 
     const auto request = TcpLinkRequest::parse(QStringLiteral("127.0.0.1:7735"), 7734);
     QVERIFY(request.has_value());
-    QCOMPARE(request->address, 0x7F000001u);
+    QCOMPARE(request->address, rt::test::kLoopback);
     QCOMPARE(request->port, 7735);
     QCOMPARE(TcpLinkRequest::parse(QStringLiteral("127.0.0.2"), 7734)->port, 7734);
     QVERIFY(!TcpLinkRequest::parse(QStringLiteral("localhost:1"), 7734));
@@ -769,7 +769,7 @@ void TestConfigViews::windowShowsItsHelpPage()
     }
     // Every edit dialog's page is reachable from the window's.
     QVERIFY(HelpTopics::html(110).contains(QStringLiteral("href=\"topic:11611\"")));
-    QVERIFY(m_fake->prompt.texts().empty());
+    QVERIFY(m_fx.fake->prompt.texts().empty());
 }
 
 void TestConfigViews::browseCommandExplainsItself()
@@ -803,7 +803,7 @@ void TestConfigViews::editDialogsShowTheirCodesPage()
     QFETCH(int, topic);
     rt::CodeEntry* edited = m_frame->document().findEntry(directory.toStdString(), code);
     QVERIFY(edited != nullptr);
-    ProgramCodeEditor editor(m_frame->document(), m_fake->platform(), m_frame);
+    ProgramCodeEditor editor(m_frame->document(), m_fx.fake->platform(), m_frame);
     const std::unique_ptr<CGenParamEdit> dialog = editor.makeDialog(*edited);
     QCOMPARE(dialog->helpContext(), topic);
 
@@ -833,8 +833,9 @@ void TestConfigViews::editDialogsShowTheirCodesPage()
         QVERIFY(page.contains(QString::fromStdString(help)));
     QVERIFY(page.contains(QString::fromStdString(std::string(edited->descriptor->description))));
     // Help is the browser's, no message box.
-    QVERIFY(m_fake->prompt.texts().empty());
+    QVERIFY(m_fx.fake->prompt.texts().empty());
 }
 
 QTEST_MAIN(TestConfigViews)
 #include "tst_configviews.moc"
+#include "support/Loopback.h"

@@ -32,6 +32,16 @@ using namespace rt::ui;
 
 namespace {
 
+// Settings that could only ever reach loopback, though the wizard is never run here.
+rt::FirmwareSettings loopbackFirmware()
+{
+    rt::FirmwareSettings settings;
+    settings.server.host = "127.0.0.1";
+    settings.server.webSiteHost = "127.0.0.1";
+    settings.upgradeHost = "127.0.0.1";
+    return settings;
+}
+
 QString pageText(int topic)
 {
     QTextDocument document;
@@ -64,6 +74,7 @@ private slots:
     void windowsCarryTheirTopics();
     void f1ShowsTheFocusedWindowsTopic();
     void unknownTopicShowsTheContents();
+    void wizardHelpButtonShowsItsTopic();
     void writtenWindowPages_data();
     void writtenWindowPages();
     void terminalCommandPages();
@@ -105,7 +116,7 @@ void TestHelp::windowsCarryTheirTopics()
          [] { return new CTransferDialog(std::make_shared<rt::TransferDialogModel>(std::make_shared<rt::ManualResetEvent>())); },
          140},
         {"firmware wizard",
-         [&] { return new CFirmwareWizard(qt.platform(), connection, rt::FirmwareSettings{}, m_dir.path()); }, 148},
+         [&] { return new CFirmwareWizard(qt.platform(), connection, loopbackFirmware(), m_dir.path()); }, 148},
         {"general options", [] { return new CGeneralOptionsDlg(GeneralOptions{}); }, 1140},
     };
     for (const Row& row : rows) {
@@ -140,6 +151,25 @@ void TestHelp::f1ShowsTheFocusedWindowsTopic()
     // A Help button's request.
     HelpContext::request(cancel);
     QCOMPARE(m_desk->browser()->topic(), HelpContext::kTransfer);
+}
+
+void TestHelp::wizardHelpButtonShowsItsTopic()
+{
+    m_desk = std::make_unique<HelpDesk>();
+    QtPlatform qt;
+    rt::Connection connection(qt.platform());
+    CFirmwareWizard wizard(qt.platform(), connection, loopbackFirmware(), m_dir.path());
+    wizard.show();
+    QAbstractButton* help = wizard.button(QWizard::HelpButton);
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QTest::mouseClick(help, Qt::LeftButton);
+    QVERIFY(m_desk->browser() != nullptr);
+    QCOMPARE(m_desk->browser()->topic(), HelpContext::kFirmware);
+    QVERIFY(m_desk->browser()->toPlainText().startsWith(QStringLiteral("Upgrade Firmware\n")));
+    // The wizard is still on its first page: help started nothing.
+    QCOMPARE(wizard.currentId(), CFirmwareWizard::kWarningPage);
+    QVERIFY(!wizard.hasRun());
 }
 
 void TestHelp::unknownTopicShowsTheContents()

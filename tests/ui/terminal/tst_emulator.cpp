@@ -12,13 +12,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
-#include "UiTestHelpers.h"
+#include "AppFixture.h"
 #include "config/CrigTenderDoc.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
@@ -38,18 +39,9 @@ using namespace rt::ui;
 
 namespace {
 
-constexpr std::uint32_t kLoopback = 0x7F000001;
 constexpr int kWaitMs = 20000;
 
 QString pad(int n) { return QString(n, QLatin1Char(' ')); }
-
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 QByteArray readBytes(const QString& path)
 {
@@ -78,10 +70,12 @@ private slots:
     void saveLogAsWritesTheTranscript();
     void editCommandsActOnTheFocusedBox();
     void typedLineWaitsWhileTheDocumentIsBusy();
+    void documentCommandsWaitForATerminalExchange();
     void toolsMenuActsOnTheDocument();
     void longTranscriptKeepsItsEnd();
     void closingTheTerminalEndsItsMacro();
     void historyKeepsRepeatsOnceAndIsBounded();
+    void timeStampsOptionPrefixesLinesAndIsRemembered();
 
 private:
     void startSim(const std::vector<std::string>& extra = {});
@@ -90,34 +84,28 @@ private:
     // Types into the entry box and presses Enter, as the user does.
     void typeLine(const QString& keys);
     QString transcript() const { return m_terminal->view()->transcriptBox()->toPlainText(); }
-    QStringList simLog() const { return readLines(m_dir.filePath(QStringLiteral("sim.log"))); }
+    QStringList simLog() const { return m_fx.simLog(); }
     QPlainTextEdit* entry() const { return m_terminal->view()->entryBox(); }
     QString entryText() const { return entry()->toPlainText(); }
     void writeFile(const QString& name, const QByteArray& text);
 
-    QTemporaryDir m_dir;
+    test::AppFixture m_fx;
     QString m_oldCurrent;
-    std::unique_ptr<QtPlatform> m_qt;
-    std::unique_ptr<RigTenderApp> m_app;
-    std::unique_ptr<rt::test::FakePlatform> m_fake;
-    std::unique_ptr<rt::test::SimProcess> m_sim;
     CConfigFrame* m_config = nullptr;
     CEmulatorFrame* m_terminal = nullptr;
 };
 
 void TestEmulator::initTestCase()
 {
-    test::isolateSettings(m_dir);
+    m_fx.isolate();
     // Macros are found and REPORT.TXT is written in the current folder.
     m_oldCurrent = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(m_fx.dir.path());
 }
 
 void TestEmulator::init()
 {
-    m_qt = std::make_unique<QtPlatform>();
-    m_app = std::make_unique<RigTenderApp>(*m_qt);
-    m_fake = std::make_unique<rt::test::FakePlatform>();
+    m_fx.start();
     startSim();
     m_config = newConfigFrame();
     m_terminal = openTerminal(m_config);
@@ -126,29 +114,21 @@ void TestEmulator::init()
 void TestEmulator::cleanup()
 {
     // The application closes its frames, the configuration frame's terminal with it.
-    m_app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_fx.stop();
     m_config = nullptr;
     m_terminal = nullptr;
-    m_sim.reset();
-    m_qt.reset();
-    m_fake.reset();
-    QFile::remove(m_dir.filePath(QStringLiteral("sim.log")));
 }
 
 void TestEmulator::startSim(const std::vector<std::string>& extra)
 {
-    m_sim = std::make_unique<rt::test::SimProcess>();
-    std::vector<std::string> options{"--tcp", "127.0.0.1:0", "--log", m_dir.filePath(QStringLiteral("sim.log")).toStdString()};
-    options.insert(options.end(), extra.begin(), extra.end());
-    QVERIFY2(m_sim->start(options), m_sim->error().c_str());
+    QVERIFY2(m_fx.startSim(extra), m_fx.simError().c_str());
 }
 
 CConfigFrame* TestEmulator::newConfigFrame()
 {
-    auto* config = new CConfigFrame(*m_app, m_fake->platform());
-    m_app->addFrame(config);
-    config->prepareNew(TcpLinkRequest{kLoopback, m_sim->tcpPort()});
+    auto* config = new CConfigFrame(*m_fx.app, m_fx.fake->platform());
+    m_fx.app->addFrame(config);
+    config->prepareNew(m_fx.simLink());
     config->connectToController();
     return config;
 }
@@ -156,7 +136,7 @@ CConfigFrame* TestEmulator::newConfigFrame()
 CEmulatorFrame* TestEmulator::openTerminal(CConfigFrame* config)
 {
     config->action(CConfigFrame::kCmdTerminal)->trigger();
-    CEmulatorFrame* frame = TerminalUi::of(*m_app).frameFor(*config);
+    CEmulatorFrame* frame = TerminalUi::of(*m_fx.app).frameFor(*config);
     if (frame != nullptr) {
         frame->activateWindow();
         static_cast<void>(QTest::qWaitForWindowActive(frame));
@@ -173,7 +153,7 @@ void TestEmulator::typeLine(const QString& keys)
 
 void TestEmulator::writeFile(const QString& name, const QByteArray& text)
 {
-    QFile file(m_dir.filePath(name));
+    QFile file(m_fx.dir.filePath(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
 }
@@ -201,7 +181,7 @@ void TestEmulator::typedLineShowsItsAnswer()
     QTest::qWait(100);
     QCOMPARE(simLog().size(), sent);
     QCOMPARE(transcript(), line);
-    QCOMPARE(m_fake->prompt.shown.size(), std::size_t(0));
+    QCOMPARE(m_fx.fake->prompt.shown.size(), std::size_t(0));
 }
 
 void TestEmulator::commandsMenuFollowsTheCommandTable()
@@ -252,11 +232,11 @@ void TestEmulator::menuTemplateWaitsOrSends()
     QCOMPARE(simLog().size(), sent);
     // Help follows the command in the entry box, in the help browser.
     m_terminal->action(CEmulatorFrame::kCmdHelpTopics)->trigger();
-    HelpBrowser* help = m_app->help().browser();
+    HelpBrowser* help = m_fx.app->help().browser();
     QVERIFY(help != nullptr && help->isVisible());
     QCOMPARE(help->topic(), 8202);
     QVERIFY(help->toPlainText().contains(QString::fromLatin1(rt::TerminalStringOf(18202)->c_str())));
-    QVERIFY(m_fake->prompt.texts().empty());
+    QVERIFY(m_fx.fake->prompt.texts().empty());
     // The user completes it and presses Enter.
     QTest::keyClicks(entry(), QStringLiteral("SY 111"));
     QTest::keyClick(entry(), Qt::Key_Return);
@@ -330,6 +310,11 @@ void TestEmulator::titleArmListAndOneFramePerDocument()
     QCOMPARE(arms->item(0)->text(), QStringLiteral("Arm 1"));
     QVERIFY(!arms->isEnabled());
     QCOMPARE(m_terminal->view()->helpContext(), rt::kTerminalHelpContext);
+    // With no command in the entry, help is the terminal's page with its command list.
+    m_terminal->action(CEmulatorFrame::kCmdHelpTopics)->trigger();
+    QVERIFY(m_app->help().browser() != nullptr);
+    QCOMPARE(m_app->help().browser()->topic(), rt::kTerminalHelpContext);
+    QVERIFY(m_app->help().browser()->toPlainText().startsWith(QStringLiteral("Terminal Emulator\n")));
     QVERIFY(m_terminal->view()->transcriptBox()->isReadOnly());
     QCOMPARE(m_terminal->view()->transcriptBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(m_terminal->view()->transcriptBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -340,7 +325,7 @@ void TestEmulator::titleArmListAndOneFramePerDocument()
 
     auto terminals = [this] {
         int count = 0;
-        for (CDocFrame* frame : m_app->frames())
+        for (CDocFrame* frame : m_fx.app->frames())
             count += qobject_cast<CEmulatorFrame*>(frame) != nullptr ? 1 : 0;
         return count;
     };
@@ -349,7 +334,7 @@ void TestEmulator::titleArmListAndOneFramePerDocument()
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m_config));
     m_config->action(CConfigFrame::kCmdTerminal)->trigger();
     QCOMPARE(terminals(), 1);
-    QCOMPARE(TerminalUi::of(*m_app).frameFor(*m_config), m_terminal);
+    QCOMPARE(TerminalUi::of(*m_fx.app).frameFor(*m_config), m_terminal);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m_terminal));
 
     // Another document has a terminal of its own, titled after it.
@@ -370,7 +355,7 @@ void TestEmulator::terminalClosesWithItsDocument()
     typeLine(QStringLiteral("EXIT"));
     QTRY_VERIFY(terminal.isNull());
     QVERIFY(m_config->isVisible());
-    QCOMPARE(TerminalUi::of(*m_app).frameFor(*m_config), static_cast<CEmulatorFrame*>(nullptr));
+    QCOMPARE(TerminalUi::of(*m_fx.app).frameFor(*m_config), static_cast<CEmulatorFrame*>(nullptr));
 
     // The configuration frame takes its terminal with it.
     m_terminal = openTerminal(m_config);
@@ -386,7 +371,7 @@ void TestEmulator::terminalClosesWithItsDocument()
 void TestEmulator::macroWithDelayShowsAndClosesBusyWindow()
 {
     writeFile(QStringLiteral("TWO.MAC"), "ECHO start\nDELAY 1\nGD\n");
-    QtProgress& busy = TerminalUi::of(*m_app).busyWindow();
+    QtProgress& busy = TerminalUi::of(*m_fx.app).busyWindow();
     typeLine(QStringLiteral("PLAY TWO"));
     QTRY_VERIFY(busy.window() != nullptr);
     QCOMPARE(busy.window()->windowTitle(), QStringLiteral("Executing macro...."));
@@ -399,13 +384,13 @@ void TestEmulator::macroWithDelayShowsAndClosesBusyWindow()
                                QStringLiteral(" Delaying 1 secs\n") + QStringLiteral("01GD") + pad(38) + QLatin1Char(' ') +
                                QString::fromStdString(m_terminal->view()->engine()->response()) + QLatin1Char('\n'));
     QCOMPARE(simLog().last(), QStringLiteral("GD"));
-    QCOMPARE(TerminalUi::of(*m_app).shared().macroDepth(), 0);
+    QCOMPARE(TerminalUi::of(*m_fx.app).shared().macroDepth(), 0);
 }
 
 void TestEmulator::cancelInBusyWindowAbortsMacro()
 {
     writeFile(QStringLiteral("LOOP.MAC"), "START:\nDELAY 30\nGOTO START\n");
-    QtProgress& busy = TerminalUi::of(*m_app).busyWindow();
+    QtProgress& busy = TerminalUi::of(*m_fx.app).busyWindow();
     typeLine(QStringLiteral("PLAY LOOP"));
     QTRY_COMPARE_WITH_TIMEOUT(busy.window() != nullptr ? busy.window()->textLabel()->text() : QString(),
                               QStringLiteral("Delaying 30 secs"), kWaitMs);
@@ -430,25 +415,25 @@ void TestEmulator::saveLogAsWritesTheTranscript()
     QTRY_COMPARE_WITH_TIMEOUT(transcript().count(QLatin1Char('\n')), 1, kWaitMs);
     typeLine(QStringLiteral("ECHO 100% done"));
     QTRY_COMPARE_WITH_TIMEOUT(transcript().count(QLatin1Char('\n')), 2, kWaitMs);
-    const QString path = m_dir.filePath(QStringLiteral("session.log"));
-    m_fake->files.answers.push_back(path.toStdString());
+    const QString path = m_fx.dir.filePath(QStringLiteral("session.log"));
+    m_fx.fake->files.answers.push_back(path.toStdString());
     m_terminal->action(CEmulatorFrame::kCmdSaveLogAs)->trigger();
     QCOMPARE(readBytes(path), (QStringLiteral("01PV SY 111") + pad(31) + QStringLiteral(" PV SY 111 0\r\n") +
                                QStringLiteral("100% done") + pad(33) + QStringLiteral(" \r\n")).toLatin1());
-    QCOMPARE(m_fake->files.saveRequests.size(), std::size_t(1));
-    const rt::FileDialogRequest& request = m_fake->files.saveRequests.front();
+    QCOMPARE(m_fx.fake->files.saveRequests.size(), std::size_t(1));
+    const rt::FileDialogRequest& request = m_fx.fake->files.saveRequests.front();
     QCOMPARE(QString::fromStdString(request.title), QStringLiteral("Save Log As"));
     QCOMPARE(QString::fromStdString(request.defaultExtension), QStringLiteral(".log"));
     QVERIFY(QString::fromStdString(request.defaultName).endsWith(QStringLiteral(".log")));
 
     // A cancelled dialog writes nothing; a folder that does not exist is reported.
     QVERIFY(!m_terminal->view()->saveLogAs());
-    const QString missing = m_dir.filePath(QStringLiteral("no/such/folder/x.log"));
-    m_fake->files.answers.push_back(missing.toStdString());
+    const QString missing = m_fx.dir.filePath(QStringLiteral("no/such/folder/x.log"));
+    m_fx.fake->files.answers.push_back(missing.toStdString());
     QVERIFY(!m_terminal->view()->saveLogAs());
     QVERIFY(!QFile::exists(missing));
-    QCOMPARE(m_fake->prompt.shown.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(m_fake->prompt.shown.front().text)
+    QCOMPARE(m_fx.fake->prompt.shown.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(m_fx.fake->prompt.shown.front().text)
                 .startsWith(QStringLiteral("Unable to save the log to ") + missing + QLatin1Char('.')));
 }
 
@@ -514,6 +499,28 @@ void TestEmulator::typedLineWaitsWhileTheDocumentIsBusy()
     QCOMPARE(simLog().last(), QStringLiteral("GD"));
 }
 
+void TestEmulator::documentCommandsWaitForATerminalExchange()
+{
+    // The link's notice, not a poll, tells the configuration frame when the terminal talks and when it is done.
+    QList<bool> notices;
+    QList<bool> readAllEnabled;
+    connect(m_fx.app.get(), &RigTenderApp::linkBusyChanged, this, [&](bool busy) {
+        notices << busy;
+        readAllEnabled << m_config->action(CConfigFrame::kCmdReadAll)->isEnabled();
+    });
+    QVERIFY(m_config->action(CConfigFrame::kCmdReadAll)->isEnabled());
+    typeLine(QStringLiteral("GD"));
+    QTRY_COMPARE_WITH_TIMEOUT(transcript().count(QLatin1Char('\n')), 1, kWaitMs);
+    QCOMPARE(notices, (QList<bool>{true, false}));
+    QCOMPARE(readAllEnabled, (QList<bool>{false, true}));
+    QVERIFY(!m_fx.app->exchanges().busy());
+    // While the terminal holds the link, the frame refuses to start an exchange of its own.
+    m_fx.app->exchanges().begin();
+    m_config->readAll();
+    m_fx.app->exchanges().end();
+    QVERIFY(!simLog().contains(QStringLiteral("PV CF 101")));
+}
+
 void TestEmulator::toolsMenuActsOnTheDocument()
 {
     QCOMPARE(m_terminal->statePane()->text(), QStringLiteral(" *ONLINE* "));
@@ -555,7 +562,7 @@ void TestEmulator::longTranscriptKeepsItsEnd()
 void TestEmulator::closingTheTerminalEndsItsMacro()
 {
     writeFile(QStringLiteral("SLOW.MAC"), "ECHO one\nDELAY 30\nGD\n");
-    QtProgress& busy = TerminalUi::of(*m_app).busyWindow();
+    QtProgress& busy = TerminalUi::of(*m_fx.app).busyWindow();
     typeLine(QStringLiteral("PLAY SLOW"));
     QTRY_COMPARE_WITH_TIMEOUT(busy.window() != nullptr ? busy.window()->textLabel()->text() : QString(),
                               QStringLiteral("Delaying 30 secs"), kWaitMs);
@@ -565,8 +572,8 @@ void TestEmulator::closingTheTerminalEndsItsMacro()
     QTRY_VERIFY(terminal.isNull());
     m_terminal = nullptr;
     QVERIFY(busy.window() == nullptr);
-    QVERIFY(!TerminalUi::of(*m_app).shared().hasBusyWindow());
-    QCOMPARE(TerminalUi::of(*m_app).shared().macroDepth(), 0);
+    QVERIFY(!TerminalUi::of(*m_fx.app).shared().hasBusyWindow());
+    QCOMPARE(TerminalUi::of(*m_fx.app).shared().macroDepth(), 0);
     QTest::qWait(200);
     QCOMPARE(simLog().size(), sent);
     // A new terminal on the document starts afresh.
@@ -605,5 +612,45 @@ void TestEmulator::historyKeepsRepeatsOnceAndIsBounded()
     QCOMPARE(oldest, std::optional<std::string>("L5"));
 }
 
+void TestEmulator::timeStampsOptionPrefixesLinesAndIsRemembered()
+{
+    QAction* stamps = m_terminal->action(CEmulatorFrame::kCmdTimeStamps);
+    QVERIFY(stamps != nullptr);
+    QVERIFY(stamps->isCheckable());
+    QVERIFY(!stamps->isChecked());
+    const auto inOptions = [this, stamps] {
+        for (QAction* menu : m_terminal->menuBar()->actions()) {
+            if (menu->menu() != nullptr && menu->text() == QStringLiteral("&Options"))
+                return menu->menu()->actions().contains(stamps);
+        }
+        return false;
+    };
+    QVERIFY(inOptions());
+
+    stamps->trigger();
+    QCOMPARE(m_fake->profile.getInt("Terminal", "TimeStamps", 0), 1);
+    typeLine(QStringLiteral("pv sy 111"));
+    const QString line = QStringLiteral("01PV SY 111") + pad(31) + QStringLiteral(" PV SY 111 0\n");
+    // The desktop's own clock: the stamp is the local time of the line.
+    QTRY_VERIFY_WITH_TIMEOUT(transcript().endsWith(line), kWaitMs);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\[[0-2]\\d:[0-5]\\d:[0-5]\\d\\] 01PV SY 111 {31} PV SY 111 0\\n$"))
+                 .match(transcript())
+                 .hasMatch(),
+             qPrintable(transcript()));
+
+    // A terminal opened later starts with the option as it was left.
+    m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_app = std::make_unique<RigTenderApp>(*m_qt);
+    m_config = newConfigFrame();
+    m_terminal = openTerminal(m_config);
+    QVERIFY(m_terminal->action(CEmulatorFrame::kCmdTimeStamps)->isChecked());
+    m_terminal->action(CEmulatorFrame::kCmdTimeStamps)->trigger();
+    typeLine(QStringLiteral("pv sy 111"));
+    QTRY_COMPARE_WITH_TIMEOUT(transcript(), line, kWaitMs);
+    QCOMPARE(m_fake->profile.getInt("Terminal", "TimeStamps", 1), 0);
+}
+
 QTEST_MAIN(TestEmulator)
 #include "tst_emulator.moc"
+#include "support/Loopback.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "UiTestHelpers.h"
+#include "AppFixture.h"
 #include "config/CrigTenderDoc.h"
 #include "support/FakePlatform.h"
 #include "support/SimProcess.h"
@@ -50,33 +50,27 @@ private:
     QPlainTextEdit* entry() const { return m_terminal->view()->entryBox(); }
     void typeLine(const QString& keys);
 
-    QTemporaryDir m_dir;
+    test::AppFixture m_fx;
     QString m_oldCurrent;
-    std::unique_ptr<QtPlatform> m_qt;
-    std::unique_ptr<RigTenderApp> m_app;
-    rt::test::FakePlatform m_fake;
-    rt::test::SimProcess m_sim;
     CConfigFrame* m_config = nullptr;
     CEmulatorFrame* m_terminal = nullptr;
 };
 
 void TestEmulatorMacro::initTestCase()
 {
-    test::isolateSettings(m_dir);
+    m_fx.isolate();
     // PLAY finds a macro by its bare name in the current folder.
     m_oldCurrent = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    QVERIFY2(m_sim.start({"--tcp", "127.0.0.1:0", "--log", m_dir.filePath(QStringLiteral("sim.log")).toStdString()}),
-             m_sim.error().c_str());
-    m_qt = std::make_unique<QtPlatform>();
-    m_app = std::make_unique<RigTenderApp>(*m_qt);
-    m_config = new CConfigFrame(*m_app, m_fake.platform());
-    m_app->addFrame(m_config);
-    m_config->prepareNew(TcpLinkRequest{0x7F000001, m_sim.tcpPort()});
+    QDir::setCurrent(m_fx.dir.path());
+    m_fx.start();
+    QVERIFY2(m_fx.startSim(), m_fx.simError().c_str());
+    m_config = new CConfigFrame(*m_fx.app, m_fx.fake->platform());
+    m_fx.app->addFrame(m_config);
+    m_config->prepareNew(m_fx.simLink());
     m_config->connectToController();
     QCOMPARE(m_config->document().onlineState(), int(rt::kStateOnline));
     m_config->action(CConfigFrame::kCmdTerminal)->trigger();
-    m_terminal = TerminalUi::of(*m_app).frameFor(*m_config);
+    m_terminal = TerminalUi::of(*m_fx.app).frameFor(*m_config);
     QVERIFY(m_terminal != nullptr);
     m_terminal->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_terminal));
@@ -84,18 +78,13 @@ void TestEmulatorMacro::initTestCase()
 
 void TestEmulatorMacro::cleanupTestCase()
 {
-    m_app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_qt.reset();
+    m_fx.stop();
     QDir::setCurrent(m_oldCurrent);
 }
 
 QStringList TestEmulatorMacro::simLog() const
 {
-    QFile file(m_dir.filePath(QStringLiteral("sim.log")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return m_fx.simLog();
 }
 
 QStringList TestEmulatorMacro::transcriptLines() const
@@ -113,12 +102,12 @@ void TestEmulatorMacro::typeLine(const QString& keys)
 void TestEmulatorMacro::eqLoopKeepsTheWindowAliveAndStopsWithEsc()
 {
     {
-        QFile macro(m_dir.filePath(QStringLiteral("LOOP.MAC")));
+        QFile macro(m_fx.dir.filePath(QStringLiteral("LOOP.MAC")));
         QVERIFY(macro.open(QIODevice::WriteOnly));
         macro.write("START:\nEQ\nGOTO START\n");
     }
     const rt::MacroInterpreter& macros = m_terminal->view()->engine()->macros();
-    QtProgress& busy = TerminalUi::of(*m_app).busyWindow();
+    QtProgress& busy = TerminalUi::of(*m_fx.app).busyWindow();
 
     // A timer of the window's own event loop counts its ticks that find the
     // macro running with more lines than the tick before.
@@ -148,7 +137,7 @@ void TestEmulatorMacro::eqLoopKeepsTheWindowAliveAndStopsWithEsc()
     ticker.stop();
     QCOMPARE(m_terminal->statusBar()->currentMessage(), QStringLiteral("Macro aborted by user"));
     QVERIFY(macros.runningMacro() == nullptr);
-    QCOMPARE(TerminalUi::of(*m_app).shared().macroDepth(), 0);
+    QCOMPARE(TerminalUi::of(*m_fx.app).shared().macroDepth(), 0);
 
     // What was sent: the label line once, then EQ after EQ, and nothing after Esc.
     const QStringList sent = simLog().mid(before);
@@ -163,7 +152,7 @@ void TestEmulatorMacro::eqLoopKeepsTheWindowAliveAndStopsWithEsc()
     QTest::qWait(300);
     QCOMPARE(simLog().size(), before + sent.size());
     QCOMPARE(transcriptLines().size(), shown.size());
-    QVERIFY(m_fake.prompt.shown.empty());
+    QVERIFY(m_fx.fake->prompt.shown.empty());
 
     // The terminal takes typed lines again.
     typeLine(QStringLiteral("EQ"));
@@ -173,3 +162,4 @@ void TestEmulatorMacro::eqLoopKeepsTheWindowAliveAndStopsWithEsc()
 
 QTEST_MAIN(TestEmulatorMacro)
 #include "tst_emulator_macro.moc"
+#include "support/Loopback.h"

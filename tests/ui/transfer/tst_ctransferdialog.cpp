@@ -129,7 +129,7 @@ void TestTransferDialog::escapeAndCancelAskTheJobToStop()
 
 void TestTransferDialog::cancelReachesARunningJob()
 {
-    rt::test::ScratchFolder local;
+    rt::test::TempFolder local;
     rt::ui::QtPoster poster;
     RecordingOwner owner;
     CDownloadThread job(poster, owner);

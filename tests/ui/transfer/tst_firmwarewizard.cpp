@@ -29,8 +29,8 @@ namespace {
 // Nobody answers at the software server or the controller's own address, so the wizard
 // takes the image of an earlier run and goes straight to the upgrade address.
 struct OfflineRig {
-    rt::test::ScratchFolder controllerRoot;
-    rt::test::ScratchFolder work;
+    rt::test::TempFolder controllerRoot;
+    rt::test::TempFolder work;
     rt::test::FtpTestServer controller{controllerRoot.path()};
     rt::test::FakePlatform fake;
     Connection connection{fake.platform()};
@@ -39,13 +39,13 @@ struct OfflineRig {
     OfflineRig()
     {
         std::ofstream(work.file("PILOT.BIN"), std::ios::binary) << image;
-        const std::string silent = "127.0.0.1:" + std::to_string(rt::test::unusedLoopbackPort());
+        const std::string silent = rt::test::loopbackAddress(rt::test::unusedLoopbackPort());
         fake.profile.setString("Update", "Server", silent);
         fake.profile.setString("Update", "WebSite", silent);
-        fake.profile.setString("Update", "UpgradeAddress", "127.0.0.1:" + std::to_string(controller.port()));
+        fake.profile.setString("Update", "UpgradeAddress", rt::test::loopbackAddress(controller.port()));
         fake.profile.setInt("Update", "UpgradeWebPort", rt::test::unusedLoopbackPort());
         fake.profile.setInt("Update", "ControllerFtpPort", rt::test::unusedLoopbackPort());
-        connection.setLinkSettings(0, 0x7F000001u);
+        connection.setLinkSettings(0, rt::test::kLoopback);
         connection.setTcpPort(rt::test::unusedLoopbackPort());
         fake.prompt.accessCodes.push_back(std::string("4711"));
     }
@@ -102,7 +102,7 @@ void TestFirmwareWizard::workingPageRunsTheUpgrade()
     QCOMPARE(wizard->progressPage()->textLabel()->text(),
              QStringLiteral("Allowing rackPilot.net to restart with new image..."));
     QVERIFY(wizard->button(QWizard::FinishButton)->isEnabled());
-    QVERIFY(rt::test::readFile(rig.controllerRoot.file("PILOT.BIN")) == rig.image);
+    QVERIFY(rt::test::fileText(rig.controllerRoot.file("PILOT.BIN")) == rig.image);
     QCOMPARE(rig.fake.prompt.shown.back().text,
              std::string("Transfer completed. The rackPilot will be factory initialized. "));
     QCOMPARE(rig.fake.prompt.waitDepth, 0);
@@ -131,7 +131,7 @@ void TestFirmwareWizard::probeEnablesCheckForUpdates()
 {
     QTemporaryDir settingsDir;
     rt::ui::test::isolateSettings(settingsDir);
-    rt::test::ScratchFolder root;
+    rt::test::TempFolder root;
     std::filesystem::create_directory(root.path() / "rigTender");
     std::ofstream(root.file("rigTender/REV.TXT")) << "0.12";
     rt::test::FtpTestServer::Options anonymous;
@@ -143,10 +143,9 @@ void TestFirmwareWizard::probeEnablesCheckForUpdates()
     for (const bool answers : {true, false}) {
         rt::ui::QtPlatform desktop;
         rt::test::FakePlatform fake;
-        const std::string loopback = "127.0.0.1:";
         fake.profile.setString("Update", "WebSite",
-                               loopback + std::to_string(answers ? webSite.port() : rt::test::unusedLoopbackPort()));
-        fake.profile.setString("Update", "Server", loopback + std::to_string(server.port()));
+                               rt::test::loopbackAddress(answers ? webSite.port() : rt::test::unusedLoopbackPort()));
+        fake.profile.setString("Update", "Server", rt::test::loopbackAddress(server.port()));
         fake.profile.setString("Update", "InstallerAddress", "http://127.0.0.1/rigTender/dist/setup.msi");
         const Platform platform{fake.prompt, fake.progress, fake.files, fake.profile,  fake.shell,
                                 fake.status, fake.clock,    fake.pump,  desktop.poster};

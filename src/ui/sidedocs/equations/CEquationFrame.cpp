@@ -11,15 +11,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "config/CrigTenderDoc.h"
+#include "sidedocs/common/ControllerLinkOf.h"
 #include "sidedocs/equations/EqmFile.h"
 #include "sidedocs/equations/EquationPrint.h"
 #include "ui/platform/PrintPages.h"
 #include "ui/platform/QtText.h"
 #include "ui/shell/AppTitle.h"
+#include "ui/shell/RigTenderApp.h"
 #include "ui/sidedocs/equations/CEquationLineDlg.h"
 #include "ui/sidedocs/equations/CEquationOptionsDlg.h"
 #include "ui/sidedocs/equations/CEquationView.h"
-#include "util/AtomicFile.h"
 #include "util/Format.h"
 
 namespace rt::ui {
@@ -65,6 +67,10 @@ const CommandInfo kCommands[] = {
      kEquationMenu, false},
     {CEquationFrame::kCmdOptions, "Equation Set &Options...", "", [](CEquationFrame& f) { f.showOptions(); },
      kNothing, kEquationMenu, true},
+    {CEquationFrame::kCmdRead, "&Read Equations from rackPilot.net", "",
+     [](CEquationFrame& f) { f.readFromController(); }, kNothing, kEquationMenu, true},
+    {CEquationFrame::kCmdDump, "&Dump Equations to rackPilot.net", "",
+     [](CEquationFrame& f) { f.dumpToController(); }, kNothing, kEquationMenu, false},
 };
 
 constexpr char kEquationMenuTitle[] = "E&quation";
@@ -88,9 +94,17 @@ CEquationFrame::CEquationFrame(RigTenderApp& app, const Platform& platform, QWid
     setCentralWidget(m_view);
     connect(m_view, &CEquationView::editRequested, this, [this] { editLine(); });
     connect(m_view, &QListWidget::itemSelectionChanged, this, [this] { updateCommands(); });
+    m_transfer = std::make_unique<SideDocTransfer>(m_platform, m_document);
+    m_transfer->onSendFinished = [this](bool) { updateCommands(); };
     buildCommands();
     buildEquationMenu();
     refresh(std::nullopt);
+}
+
+CEquationFrame::~CEquationFrame()
+{
+    // A job still running reports to the transfer, which goes before the set.
+    m_transfer.reset();
 }
 
 void CEquationFrame::buildCommands()
@@ -153,7 +167,8 @@ void CEquationFrame::updateCommands()
     const bool selected = m_view->selectedLine().has_value();
     for (const auto& [id, action] : m_actions) {
         const int need = action->data().toInt();
-        action->setEnabled(need == kNothing || (need == kSelection && selected) || (need == kLines && m_document.size() > 0));
+        const bool possible = need == kNothing || (need == kSelection && selected) || (need == kLines && m_document.size() > 0);
+        action->setEnabled(possible && !m_transfer->busy());
     }
 }
 
@@ -167,18 +182,12 @@ void CEquationFrame::refresh(std::optional<std::size_t> select)
 
 bool CEquationFrame::loadFile(const QString& path)
 {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
+    std::string message;
     const std::string file = fromQt(path);
-    if (!readWholeFile(file, bytes, &error)) {
-        m_platform.prompt.message(formatMessage(kCannotOpen, {file, error}), kMsgOk | kMsgIconError);
+    if (!m_document.load(file, message)) {
+        m_platform.prompt.message(formatMessage(kCannotOpen, {file, message}), kMsgOk | kMsgIconError);
         return false;
     }
-    if (!EqmFile::load(bytes, m_document, file, error)) {
-        m_platform.prompt.message(error, kMsgOk | kMsgIconError);
-        return false;
-    }
-    m_document.setModified(false);
     m_path = file;
     refresh(std::nullopt);
     return true;
@@ -186,9 +195,9 @@ bool CEquationFrame::loadFile(const QString& path)
 
 bool CEquationFrame::saveTo(const std::string& path)
 {
-    std::string error;
-    if (!writeFileAtomically(path, EqmFile::store(m_document), &error)) {
-        m_platform.prompt.message(formatMessage(kCannotSave, {path, error}), kMsgOk | kMsgIconError);
+    std::string message;
+    if (!m_document.save(path, message)) {
+        m_platform.prompt.message(formatMessage(kCannotSave, {path, message}), kMsgOk | kMsgIconError);
         return false;
     }
     m_path = path;
@@ -316,6 +325,52 @@ void CEquationFrame::showOptions()
     refresh(m_view->selectedLine());
 }
 
+SideDocTransfer::LinkSource CEquationFrame::linkSource()
+{
+    return [this]() -> std::optional<ControllerLink> {
+        CrigTenderDoc* configuration = app().chooseConfigDocument();
+        return controllerLinkOf(configuration ? &configuration->connection() : nullptr);
+    };
+}
+
+bool CEquationFrame::dumpToController()
+{
+    const bool started = m_transfer->send(linkSource(), {});
+    updateCommands();
+    return started;
+}
+
+CEquationFrame* CEquationFrame::readFromController()
+{
+    auto* frame = new CEquationFrame(app(), m_platform);
+    frame->transfer().starter().jobDefaults() = m_transfer->starter().jobDefaults();
+    if (!frame->startRead(linkSource())) {
+        delete frame;
+        return nullptr;
+    }
+    app().addFrame(frame);
+    return frame;
+}
+
+bool CEquationFrame::startRead(const SideDocTransfer::LinkSource& link)
+{
+    QPointer<CEquationFrame> self(this);
+    m_transfer->onReadFinished = [self](bool converted) {
+        if (!self)
+            return;
+        if (!converted) {
+            self->m_document.setModified(false);
+            self->close();
+            return;
+        }
+        self->refresh(std::nullopt);
+        self->activateWindow();
+    };
+    const bool started = m_transfer->read(link, {});
+    updateCommands();
+    return started;
+}
+
 void CEquationFrame::printOn(QPrinter& printer)
 {
     PrintPages::paint(printer, [this](int linesPerPage) {
@@ -361,7 +416,8 @@ bool CEquationFrame::askToSaveChanges()
 
 void CEquationFrame::closeEvent(QCloseEvent* event)
 {
-    if (!askToSaveChanges()) {
+    // A transfer in progress owns the set until its job reports.
+    if (m_transfer->busy() || !askToSaveChanges()) {
         event->ignore();
         return;
     }

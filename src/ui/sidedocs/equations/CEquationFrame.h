@@ -4,9 +4,11 @@
 // file, print).
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/Platform.h"
+#include "sidedocs/common/SideDocTransfer.h"
 #include "sidedocs/equations/CEquationDoc.h"
 #include "ui/shell/CDocFrame.h"
 
@@ -43,11 +45,14 @@ public:
     static constexpr char kExtension[] = ".EQM";
 
     CEquationFrame(RigTenderApp& app, const Platform& platform, QWidget* parent = nullptr);
+    ~CEquationFrame() override;
 
     equations::CEquationDoc& document() { return m_document; }
     CEquationView* view() const { return m_view; }
     QAction* action(int commandId) const;
     const std::string& path() const { return m_path; }
+    // The transfers of this set with the controller (job settings for the tests).
+    SideDocTransfer& transfer() { return *m_transfer; }
 
     // Reads an ".EQM" file into the set (its messages shown).
     bool loadFile(const QString& path);
@@ -63,6 +68,12 @@ public:
     void moveUp();
     void moveDown();
     void showOptions();
+    // "&Read Equations from rackPilot.net": a new set window that the read fills,
+    // closed again when the read fails. The new window, or none when the read
+    // did not start.
+    CEquationFrame* readFromController();
+    // "&Dump Equations to rackPilot.net".
+    bool dumpToController();
 
     void printOn(QPrinter& printer);
     void print();
@@ -85,6 +96,8 @@ private:
     bool saveTo(const std::string& path);
     bool askToSaveChanges();
     std::string title() const;
+    SideDocTransfer::LinkSource linkSource();
+    bool startRead(const SideDocTransfer::LinkSource& link);
 
     Platform m_platform;
     equations::CEquationDoc m_document;
@@ -92,6 +105,7 @@ private:
     std::string m_untitled;
     CEquationView* m_view = nullptr;
     std::map<int, QAction*> m_actions;
+    std::unique_ptr<SideDocTransfer> m_transfer;
 };
 
 } // namespace rt::ui

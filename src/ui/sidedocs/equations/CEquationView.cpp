@@ -1,8 +1,7 @@
 #include "ui/sidedocs/equations/CEquationView.h"
 
-#include <QFontDatabase>
-
 #include "sidedocs/equations/CEquationDoc.h"
+#include "ui/platform/FixedPitchFont.h"
 #include "ui/platform/QtText.h"
 
 namespace rt::ui {
@@ -12,7 +11,7 @@ CEquationView::CEquationView(const equations::CEquationDoc& document, QWidget* p
 {
     setObjectName(QStringLiteral("CEquationView"));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFont(FixedPitchFont::font());
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit editRequested(); });
     refresh(std::nullopt);
 }

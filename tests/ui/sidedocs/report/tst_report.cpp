@@ -768,9 +768,9 @@ struct TestReport::FtpBench {
         delete frame;
     }
 
-    rt::test::ScratchFolder root;
-    rt::test::ScratchFolder temp;
-    rt::test::ScratchFolder privateBase;
+    rt::test::TempFolder root;
+    rt::test::TempFolder temp;
+    rt::test::TempFolder privateBase;
     rt::test::FtpTestServer server;
     QtPoster poster;
     Platform platform;
