@@ -63,6 +63,7 @@ private slots:
     void pastePlainText();
     void cellMenu();
     void itemMenu();
+    void mouseFocusesAndEdits();
     void dragMovesOrCopies();
     void dropRefusedOutsideTheGrid();
     void dropOfPlainText();
@@ -494,6 +495,22 @@ bool TestReport::dropOn(GridCell cell, QMimeData* data, bool copy)
     QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(view()->viewport(), &drop);
     return drop.isAccepted();
+}
+
+void TestReport::mouseFocusesAndEdits()
+{
+    ReportItem& a = addText(1, 1, "Left");
+    ReportItem& b = addText(4, 10, "Right");
+    QTest::mouseClick(control(b), Qt::LeftButton);
+    QCOMPARE(view()->focusedItem(), &b);
+    QCOMPARE(m_frame->statusBar()->currentMessage(), QStringLiteral("Line: 005  Col: 011"));
+    QTest::mouseClick(control(a), Qt::LeftButton);
+    QCOMPARE(view()->focusedItem(), &a);
+
+    // A double click opens the item's dialog.
+    withItemDialog([&] { QTest::mouseDClick(control(b), Qt::LeftButton); },
+                   [](CReportItemDlg& dialog) { QCOMPARE(dialog.valueField()->text(), QStringLiteral("Right")); });
+
 }
 
 void TestReport::dragMovesOrCopies()
