@@ -17,6 +17,7 @@
 #include "ui/platform/PrintPages.h"
 #include "ui/platform/QtText.h"
 #include "ui/shell/AppTitle.h"
+#include "ui/shell/FrameCommands.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/sidedocs/CSelectTargetDlg.h"
 #include "ui/sidedocs/report/CReportView.h"
@@ -29,44 +30,34 @@ namespace {
 enum Need : int { kNothing, kFocusedItem, kClipboard };
 enum Place : int { kFileMenu, kEditMenu, kOptionsMenu };
 
-struct CommandInfo {
-    int id;
-    const char* text;
-    const char* shortcut;
-    void (*run)(CReportFrame&);
-    Need need;
-    Place place;
-    bool separatorBefore;
-};
-
 GridCell firstCell()
 {
     return GridCell{0, 0};
 }
 
-const CommandInfo kCommands[] = {
-    {CReportFrame::kCmdSave, "&Save", "Ctrl+S", [](CReportFrame& f) { f.save(); }, kNothing, kFileMenu, true},
-    {CReportFrame::kCmdSaveAs, "Save &As...", "", [](CReportFrame& f) { f.saveAs(); }, kNothing, kFileMenu, false},
-    {CReportFrame::kCmdPrint, "&Print...", "Ctrl+P", [](CReportFrame& f) { f.print(); }, kNothing, kFileMenu, true},
-    {CReportFrame::kCmdPrintToPdf, "Print to P&DF...", "", [](CReportFrame& f) { f.printToPdf(); }, kNothing,
-     kFileMenu, false},
-    {CReportFrame::kCmdInsertNew, "&Insert New Item...", "", [](CReportFrame& f) { f.view()->insertNew(firstCell()); },
-     kNothing, kEditMenu, false},
-    {CReportFrame::kCmdEditSelected, "&Edit Selected Item...", "", [](CReportFrame& f) { f.view()->editFocused(); },
-     kFocusedItem, kEditMenu, false},
-    {CReportFrame::kCmdCut, "Cu&t", "Ctrl+X", [](CReportFrame& f) { f.view()->cutFocused(); }, kFocusedItem,
-     kEditMenu, true},
-    {CReportFrame::kCmdCopy, "&Copy", "Ctrl+C", [](CReportFrame& f) { f.view()->copyFocused(); }, kFocusedItem,
-     kEditMenu, false},
-    {CReportFrame::kCmdPaste, "&Paste", "Ctrl+V", [](CReportFrame& f) { f.view()->paste(); }, kClipboard, kEditMenu,
-     false},
-    {CReportFrame::kCmdRead, "&Read Report from rackPilot.net", "", [](CReportFrame& f) { f.readReport(); },
-     kNothing, kEditMenu, true},
-    {CReportFrame::kCmdDump, "&Dump Report to rackPilot.net", "", [](CReportFrame& f) { f.dumpReport(); }, kNothing,
-     kEditMenu, false},
-    {CReportFrame::kCmdOptions, "&Options for Report...", "", [](CReportFrame& f) { f.view()->showOptions(); },
-     kNothing, kOptionsMenu, false},
-};
+std::vector<FrameCommand> commandsOf(CReportFrame& f)
+{
+    CReportView& v = *f.view();
+    return {
+        {CReportFrame::kCmdSave, "&Save", "Ctrl+S", kNothing, kFileMenu, true, [&f] { f.save(); }},
+        {CReportFrame::kCmdSaveAs, "Save &As...", "", kNothing, kFileMenu, false, [&f] { f.saveAs(); }},
+        {CReportFrame::kCmdPrint, "&Print...", "Ctrl+P", kNothing, kFileMenu, true, [&f] { f.print(); }},
+        {CReportFrame::kCmdPrintToPdf, "Print to P&DF...", "", kNothing, kFileMenu, false, [&f] { f.printToPdf(); }},
+        {CReportFrame::kCmdInsertNew, "&Insert New Item...", "", kNothing, kEditMenu, false,
+         [&v] { v.insertNew(firstCell()); }},
+        {CReportFrame::kCmdEditSelected, "&Edit Selected Item...", "", kFocusedItem, kEditMenu, false,
+         [&v] { v.editFocused(); }},
+        {CReportFrame::kCmdCut, "Cu&t", "Ctrl+X", kFocusedItem, kEditMenu, true, [&v] { v.cutFocused(); }},
+        {CReportFrame::kCmdCopy, "&Copy", "Ctrl+C", kFocusedItem, kEditMenu, false, [&v] { v.copyFocused(); }},
+        {CReportFrame::kCmdPaste, "&Paste", "Ctrl+V", kClipboard, kEditMenu, false, [&v] { v.paste(); }},
+        {CReportFrame::kCmdRead, "&Read Report from rackPilot.net", "", kNothing, kEditMenu, true,
+         [&f] { f.readReport(); }},
+        {CReportFrame::kCmdDump, "&Dump Report to rackPilot.net", "", kNothing, kEditMenu, false,
+         [&f] { f.dumpReport(); }},
+        {CReportFrame::kCmdOptions, "&Options for Report...", "", kNothing, kOptionsMenu, false,
+         [&v] { v.showOptions(); }},
+    };
+}
 
 constexpr char kEditMenuTitle[] = "&Edit";
 constexpr char kOptionsMenuTitle[] = "&Options";
@@ -101,19 +92,11 @@ CReportFrame::CReportFrame(RigTenderApp& app, const Platform& platform, QWidget*
     resize(720, 520);
 }
 
+CReportFrame::~CReportFrame() = default;
+
 void CReportFrame::buildCommands()
 {
-    for (const CommandInfo& info : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(info.text), this);
-        action->setObjectName(QStringLiteral("command%1").arg(info.id));
-        action->setData(static_cast<int>(info.need));
-        if (info.shortcut[0] != '\0')
-            action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
-        auto* run = info.run;
-        connect(action, &QAction::triggered, this, [this, run] { run(*this); });
-        addAction(action);
-        m_actions[info.id] = action;
-    }
+    m_commands = std::make_unique<FrameCommands>(*this, commandsOf(*this));
 }
 
 void CReportFrame::buildMenus()
@@ -125,35 +108,20 @@ void CReportFrame::buildMenus()
     auto* edit = new QMenu(QString::fromLatin1(kEditMenuTitle), this);
     edit->setObjectName(QStringLiteral("editMenu"));
     menuBar()->insertMenu(options != nullptr ? options->menuAction() : nullptr, edit);
-    QAction* firstOption = options != nullptr && !options->actions().isEmpty() ? options->actions().front() : nullptr;
-    for (const CommandInfo& info : kCommands) {
-        QMenu* menu = info.place == kEditMenu ? edit : info.place == kOptionsMenu ? options : nullptr;
-        if (menu == nullptr)
-            continue;
-        if (info.separatorBefore)
-            menu->addSeparator();
-        if (menu == options)
-            menu->insertAction(firstOption, m_actions.at(info.id));
-        else
-            menu->addAction(m_actions.at(info.id));
-    }
+    m_commands->addTo(*edit, kEditMenu);
+    if (options != nullptr)
+        m_commands->addTo(*options, kOptionsMenu, options->actions().isEmpty() ? nullptr : options->actions().front());
 }
 
 void CReportFrame::addDocumentFileCommands(QMenu* fileMenu)
 {
-    for (const CommandInfo& info : kCommands) {
-        if (info.place != kFileMenu)
-            continue;
-        if (info.separatorBefore)
-            fileMenu->addSeparator();
-        fileMenu->addAction(m_actions.at(info.id));
-    }
+    if (m_commands)
+        m_commands->addTo(*fileMenu, kFileMenu);
 }
 
 QAction* CReportFrame::action(int commandId) const
 {
-    const auto found = m_actions.find(commandId);
-    return found == m_actions.end() ? nullptr : found->second;
+    return m_commands->action(commandId);
 }
 
 std::string CReportFrame::title() const
@@ -165,10 +133,9 @@ void CReportFrame::updateCommands()
 {
     const bool focused = m_view->focusedItem() != nullptr;
     const bool clipboard = CReportView::clipboardHasItem();
-    for (const auto& [id, action] : m_actions) {
-        const int need = action->data().toInt();
-        action->setEnabled(need == kNothing || (need == kFocusedItem && focused) || (need == kClipboard && clipboard));
-    }
+    m_commands->enable([focused, clipboard](int need) {
+        return need == kNothing || (need == kFocusedItem && focused) || (need == kClipboard && clipboard);
+    });
 }
 
 void CReportFrame::updateTitle()

@@ -2,7 +2,6 @@
 // The frame of one report definition: it owns the report, shows it in a
 // CReportView and carries the report's commands (file, edit, options).
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -12,11 +11,13 @@
 #include "ui/shell/CDocFrame.h"
 
 class QAction;
+class QMenu;
 class QPrinter;
 
 namespace rt::ui {
 
 class CReportView;
+class FrameCommands;
 
 class CReportFrame : public CDocFrame {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     static constexpr char kExtension[] = ".RPM";
 
     CReportFrame(RigTenderApp& app, const Platform& platform, QWidget* parent = nullptr);
+    ~CReportFrame() override;
 
     CReport& document() { return m_document; }
     CReportView* view() const { return m_view; }
@@ -90,7 +92,7 @@ private:
     std::string m_path;
     std::string m_untitled;
     CReportView* m_view = nullptr;
-    std::map<int, QAction*> m_actions;
+    std::unique_ptr<FrameCommands> m_commands;
     std::unique_ptr<SideDocTransfer> m_transfer;
     SideDocTransfer::LinkSource m_linkSource;
     TransferSetup m_transferSetup;

@@ -14,15 +14,7 @@ DocumentType ReportDocumentType::make(RigTenderApp& app)
     type.newMenuText = QStringLiteral("&Report");
     type.newStatusTip = QStringLiteral("Create a new rigTender.net report definition");
     type.commandId = kNewCommand;
-    type.createNew = [&app]() -> QMainWindow* { return new CReportFrame(app, app.platform().platform()); };
-    type.open = [&app](const QString& path) -> QMainWindow* {
-        auto* frame = new CReportFrame(app, app.platform().platform());
-        if (!frame->loadFile(path)) {
-            delete frame;
-            return nullptr;
-        }
-        return frame;
-    };
+    type.makeFramesWith<CReportFrame>([&app] { return new CReportFrame(app, app.platform().platform()); });
     return type;
 }
 
