@@ -17,6 +17,7 @@
 #include "ui/platform/PrintPages.h"
 #include "ui/platform/QtText.h"
 #include "ui/shell/AppTitle.h"
+#include "ui/shell/DocumentSaving.h"
 #include "ui/shell/FrameCommands.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/sidedocs/CSelectTargetDlg.h"
@@ -61,8 +62,6 @@ std::vector<FrameCommand> commandsOf(CReportFrame& f)
 
 constexpr char kEditMenuTitle[] = "&Edit";
 constexpr char kOptionsMenuTitle[] = "&Options";
-constexpr char kSaveAsTitle[] = "Save As";
-constexpr char kAskToSave[] = "Save changes to %1?";
 constexpr char kUntitled[] = "Report%d";
 constexpr char kTargetCaption[] = "Select Report Type";
 constexpr char kTargetLabel[] = "Report Destination Options:";
@@ -181,12 +180,8 @@ bool CReportFrame::save()
 
 bool CReportFrame::saveAs()
 {
-    FileDialogRequest request;
-    request.title = kSaveAsTitle;
-    request.defaultName = m_path.empty() ? m_untitled + kExtension : m_path;
-    request.filter = kFileFilter;
-    request.defaultExtension = kExtension;
-    const std::optional<std::string> path = m_platform.files.chooseSaveFile(request);
+    const std::optional<std::string> path =
+        DocumentSaving::chooseSaveAsPath(m_platform.files, m_path, m_untitled, kFileFilter, kExtension);
     return path && saveTo(*path);
 }
 
@@ -258,13 +253,7 @@ void CReportFrame::readFinished(bool converted)
 
 bool CReportFrame::askToSaveChanges()
 {
-    if (!m_document.modified)
-        return true;
-    const Answer answer =
-        m_platform.prompt.message(formatMessage(kAskToSave, {title()}), {}, kMsgYesNoCancel | kMsgIconWarning);
-    if (answer == Answer::Yes)
-        return save();
-    return answer == Answer::No;
+    return !m_document.modified || DocumentSaving::askToSaveChanges(m_platform.prompt, title(), [this] { return save(); });
 }
 
 void CReportFrame::closeEvent(QCloseEvent* event)

@@ -236,6 +236,14 @@ void TestReport::saveAndOpenRoundTrip()
     QCOMPARE(opened.document().title, std::string("Loading ticket"));
     QVERIFY(opened.view()->controlOf(&item) != nullptr);
 
+    // Closing a changed report asks first; Cancel keeps it open.
+    m_frame->document().modified = true;
+    m_fake->prompt.answers.push_back(Answer::Cancel);
+    QVERIFY(!m_frame->close());
+    QCOMPARE(m_fake->prompt.texts().back(), std::string("Save changes to TICKET.RPM?"));
+    QVERIFY(m_frame->isVisible());
+    m_frame->document().modified = false;
+
     // A file that is no report is refused with its message and opens nothing.
     const QString wrong = m_dir.filePath(QStringLiteral("WRONG.RPM"));
     QFile file(wrong);
