@@ -75,8 +75,6 @@ double doubleOf(std::uint64_t bits)
     return value;
 }
 
-bool wantsExponent(const CodeDescriptor& descriptor) { return descriptor.format == "%*.*e"; }
-
 // The 8- and 16-bit forms fill with zeros to the full width when no precision
 // is given. The "0" flag of the integer forms is left out: with a precision it
 // has no effect on the output.
@@ -87,13 +85,13 @@ std::string smallIntegerText(const CodeDescriptor& descriptor, std::uint64_t val
     return rt::format("%*.*d", width, digits, static_cast<int>(value));
 }
 
+// Every float uses the fixed form of its type, whatever the descriptor's own
+// format says: an exponent form with its precision of 6 would keep only seven
+// digits of a value such as SY 814's, and lose the rest on the way to the
+// controller and into the listing.
 std::string floatText(const CodeDescriptor& descriptor, double value)
 {
-    const int width = descriptor.width;
-    const int precision = descriptor.precision;
-    if (wantsExponent(descriptor))
-        return rt::format("%*.*e", width, precision, value);
-    return rt::format("%0*.*f", width, precision, value);
+    return rt::format("%0*.*f", int{descriptor.width}, int{descriptor.precision}, value);
 }
 
 std::string textOf(const std::uint8_t* at, std::size_t maxBytes)

@@ -1,6 +1,8 @@
 #include "cli/ConsolePlatform.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace rt::cli {
 
@@ -43,6 +45,12 @@ bool ConsoleShell::openDocument(const std::string& pathOrAddress)
 int ConsoleShell::runCommand(const std::string& commandLine)
 {
     return std::system(commandLine.c_str());
+}
+
+void ConsolePump::pumpEvents(int maxWaitMs)
+{
+    if (maxWaitMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(maxWaitMs));
 }
 
 void ConsolePoster::drain()

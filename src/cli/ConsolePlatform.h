@@ -65,9 +65,11 @@ public:
     void setStatusText(const std::string&) override {}
 };
 
+// A console has no events to handle while the core waits: it sleeps through the
+// slice it is offered instead of spinning.
 class ConsolePump : public Pump {
 public:
-    void pumpEvents(int) override {}
+    void pumpEvents(int maxWaitMs) override;
 };
 
 // Runs posted calls when drained; a console has no event loop of its own.

@@ -1,9 +1,7 @@
 // rigtender-cli firmware: the firmware upgrade wizard against one controller. Its
 // questions are answered by --yes or --no; without --yes nothing is erased. The places
 // it reaches out to are the profile's "Update" settings, given here as options.
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "cli/AccessCode.h"
 #include "cli/CliCommands.h"
@@ -12,17 +10,6 @@
 
 namespace rt::cli {
 namespace {
-
-// The wizard waits for the controller's reboot in slices; a console has nothing to
-// handle meanwhile, so it sleeps through each slice.
-class SleepingPump : public Pump {
-public:
-    void pumpEvents(int maxWaitMs) override
-    {
-        if (maxWaitMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(maxWaitMs));
-    }
-};
 
 struct OutcomeWord {
     FirmwareOutcome outcome;
@@ -72,7 +59,7 @@ bool hostPortsAreSound(CliArguments& arguments, std::string& error)
 {
     for (const char* option : {"server", "web-site", "upgrade-address"}) {
         const std::optional<std::string> text = arguments.value(option);
-        if (text && !parseHostPort(*text, 21)) {
+        if (text && !ParseHostPort(*text, 21)) {
             error = std::string("--") + option + " takes HOST or HOST:PORT";
             return false;
         }
@@ -104,13 +91,11 @@ int runFirmware(const CommandWords& words, ConsolePlatform& console)
     // Erasing a controller is never the default.
     console.prompt.yes = arguments.has("yes");
 
-    SleepingPump pump;
-    Platform platform = console.platform();
-    const Platform sleeping{platform.prompt, platform.progress, platform.files, platform.profile, platform.shell,
-                            platform.status, platform.clock,    pump,           platform.poster};
-    Connection connection(sleeping);
+    // The console's pump sleeps through the slices in which the wizard waits for the reboot.
+    const Platform platform = console.platform();
+    Connection connection(platform);
     applyLinkOptions(link, console.profile, connection);
-    FirmwareWizard wizard(sleeping, connection, readFirmwareSettings(console.profile),
+    FirmwareWizard wizard(platform, connection, readFirmwareSettings(console.profile),
                           arguments.value("folder").value_or("."));
     const FirmwareOutcome outcome = wizard.run();
     for (const OutcomeWord& entry : kOutcomeWords) {

@@ -8,6 +8,7 @@
 #include "cli/CliCommands.h"
 #include "cli/LinkOptions.h"
 #include "cli/WaitingPoster.h"
+#include "comm/LinkAddress.h"
 #include "transfer/TransferStarter.h"
 
 namespace rt::cli {
@@ -78,7 +79,7 @@ int runFtp(const CommandWords& words, ConsolePlatform& console)
 
     PrintingOwner unused;
     FtpJobSettings settings = TransferStarter(platform, unused, "FTP").jobDefaults();
-    settings.host = dottedAddress(link.ipAddress);
+    settings.host = Ipv4Text(link.ipAddress);
     settings.password = *accessCode;
     settings.port = static_cast<unsigned short>(ftpPort.value_or(settings.port));
     const bool get = positional[0] == "get";

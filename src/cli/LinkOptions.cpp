@@ -1,10 +1,10 @@
 #include "cli/LinkOptions.h"
 
+#include <limits>
 #include <optional>
 
-#include <arpa/inet.h>
-
 #include "comm/CTcpLink.h"
+#include "comm/LinkAddress.h"
 #include "comm/PortProfile.h"
 #include "comm/SerialSettings.h"
 
@@ -14,34 +14,15 @@ namespace {
 
 constexpr int kCliSerialPort = 1;
 
-std::optional<std::uint32_t> dottedAddress(const std::string& text)
-{
-    in_addr address{};
-    if (::inet_pton(AF_INET, text.c_str(), &address) != 1)
-        return std::nullopt;
-    return ntohl(address.s_addr);
-}
-
 bool parseTcpTarget(const std::string& target, LinkOptions& options, std::string& error)
 {
-    const auto colon = target.find(':');
-    const auto address = dottedAddress(target.substr(0, colon));
-    if (!address) {
-        error = "--tcp takes an IPv4 address in dotted form, optionally followed by :PORT";
+    const std::optional<Ipv4Endpoint> endpoint = ParseIpv4Endpoint(target, static_cast<unsigned short>(kHostTcpPort));
+    if (!endpoint) {
+        error = "--tcp takes an IPv4 address in dotted form, optionally followed by :PORT (1 to 65535)";
         return false;
     }
-    options.ipAddress = *address;
-    options.tcpPort = kHostTcpPort;
-    if (colon == std::string::npos)
-        return true;
-    CliArguments port;
-    std::optional<long> number;
-    if (!port.parse({"--port", target.substr(colon + 1)}, {"port"}, {}) || !port.intValue("port", 1, 65535, number) ||
-        !number) {
-        error = "--tcp takes a port number from 1 to 65535 after the colon";
-        return false;
-    }
-    options.tcpPort = static_cast<int>(*number);
+    options.ipAddress = endpoint->address;
+    options.tcpPort = endpoint->port;
     return true;
 }
 
@@ -59,16 +40,31 @@ bool parseSerial(CliArguments& arguments, LinkOptions& options, std::string& err
     }
     std::optional<long> protocol;
     std::optional<long> address;
-    if (!arguments.intValue("protocol", 0, 1, protocol) || !arguments.intValue("address", 0, 255, address)) {
+    if (!arguments.intValue("protocol", 0, 1, protocol)) {
         error = arguments.error();
         return false;
     }
+    if (!parseUnitAddress(arguments, address, error))
+        return false;
     options.protocol = static_cast<int>(protocol.value_or(kFramingMinicomputer));
     options.address = static_cast<int>(address.value_or(1));
     return true;
 }
 
 } // namespace
+
+bool parseUnitAddress(CliArguments& arguments, std::optional<long>& address, std::string& error)
+{
+    if (!arguments.intValue("address", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), address)) {
+        error = arguments.error();
+        return false;
+    }
+    if (address && !IsSerialUnitAddress(static_cast<int>(*address))) {
+        error = std::string(kSerialAddressCaption) + ": " + SerialAddressRefusal(static_cast<int>(*address));
+        return false;
+    }
+    return true;
+}
 
 std::set<std::string> withLinkOptions(std::set<std::string> valueOptions)
 {

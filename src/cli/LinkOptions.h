@@ -4,8 +4,9 @@
 //   --serial DEVICE                a serial device, used as COM1
 //   --settings "38400,N,8,1"       its line settings
 //   --protocol 0|1                 its framing: 0 terminal, 1 minicomputer (default)
-//   --address N                    its unit address, 0 to 255 (default 1)
+//   --address N                    its unit address, 0 to 99 (default 1)
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -31,6 +32,10 @@ std::set<std::string> withLinkOptions(std::set<std::string> valueOptions);
 // Reads the link options from parsed arguments; false with `error` set when they
 // are missing, contradictory or malformed.
 bool parseLinkOptions(CliArguments& arguments, LinkOptions& options, std::string& error);
+
+// Reads --address as a serial unit address: false with `error` for a word that is
+// no number, or with the setup dialog's refusal for a number out of range.
+bool parseUnitAddress(CliArguments& arguments, std::optional<long>& address, std::string& error);
 
 // Sets the connection's link from the options. A serial device becomes COM1 by
 // its values in section "Comm" of `profile`.

@@ -2,27 +2,16 @@
 // names, without contacting anything.
 #include <cstdio>
 
-#include <arpa/inet.h>
 #include <unistd.h>
 
 #include "cli/CliCommands.h"
 #include "cli/DocumentOptions.h"
+#include "comm/LinkAddress.h"
+#include "comm/PortProfile.h"
 #include "config/CrigTenderDoc.h"
 
 namespace rt::cli {
 namespace {
-
-constexpr long kHighestComPort = 99;
-constexpr long kHighestUnitAddress = 255;
-
-bool dottedAddress(const std::string& text, std::uint32_t& address)
-{
-    in_addr parsed{};
-    if (::inet_pton(AF_INET, text.c_str(), &parsed) != 1)
-        return false;
-    address = ntohl(parsed.s_addr);
-    return true;
-}
 
 int runNew(const CommandWords& words, ConsolePlatform& console)
 {
@@ -37,18 +26,19 @@ int runNew(const CommandWords& words, ConsolePlatform& console)
         return usageError("--address applies to --com only");
     std::optional<long> port;
     std::optional<long> address;
-    if (!arguments.intValue("com", 1, kHighestComPort, port)
-        || !arguments.intValue("address", 0, kHighestUnitAddress, address))
+    if (!arguments.intValue("com", 1, kMaxCommPort, port))
         return usageError(arguments.error());
+    if (std::string error; !parseUnitAddress(arguments, address, error))
+        return usageError(error);
 
     CrigTenderDoc document(console.platform());
     document.NewDocument();
     if (const auto host = arguments.value("tcp")) {
-        std::uint32_t ip = 0;
         // The file keeps the address only; the controller's port is always the protocol's own.
-        if (!dottedAddress(*host, ip))
+        const std::optional<std::uint32_t> ip = ParseIpv4(*host);
+        if (!ip)
             return usageError("--tcp takes an IPv4 address in dotted form (the file keeps no port)");
-        document.connection().setLinkSettings(0, ip);
+        document.connection().setLinkSettings(0, *ip);
     } else {
         document.connection().setLinkSettings(static_cast<int>(port.value_or(CrigTenderDoc::kNewCommPort)),
                                               static_cast<std::uint32_t>(address.value_or(CrigTenderDoc::kNewAddress)));

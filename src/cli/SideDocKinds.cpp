@@ -4,6 +4,8 @@
 
 #include "sidedocs/equations/CEquationDoc.h"
 #include "sidedocs/report/CReport.h"
+#include "sidedocs/translation/TranslationDocument.h"
+#include "sidedocs/translation/TranslationDump.h"
 
 namespace rt::cli {
 
@@ -12,6 +14,7 @@ std::span<const SideDocKind* const> sideDocKinds()
     static const SideDocKind* const kinds[] = {
         &reportKind(),
         &equations::equationsKind(),
+        &TranslationDocument::translationKind(),
     };
     return kinds;
 }
@@ -28,6 +31,34 @@ bool findSideDocTarget(const std::string& word, const SideDocKind*& kind, std::s
         }
     }
     return false;
+}
+
+namespace {
+
+bool translationControllerCheck(const LinkOptions& link, ConsolePlatform& console)
+{
+    Connection connection(console.platform());
+    applyLinkOptions(link, console.profile, connection);
+    return TranslationDump::checkControllerRevision(connection, console.prompt);
+}
+
+struct SendCheck {
+    const SideDocKind& kind;
+    bool (*check)(const LinkOptions& link, ConsolePlatform& console);
+};
+
+} // namespace
+
+bool controllerAcceptsSend(const SideDocKind& kind, const LinkOptions& link, ConsolePlatform& console)
+{
+    static const SendCheck checks[] = {
+        {TranslationDocument::translationKind(), translationControllerCheck},
+    };
+    for (const SendCheck& row : checks) {
+        if (&row.kind == &kind)
+            return row.check(link, console);
+    }
+    return true;
 }
 
 } // namespace rt::cli

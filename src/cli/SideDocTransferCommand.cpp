@@ -21,6 +21,7 @@ struct TransferRequest {
     std::optional<long> ftpPort;
     std::string file;
     std::string accessCode;
+    LinkOptions linkOptions; // for what a kind asks of the controller before a send
 };
 
 int parseRequest(const CommandWords& words, const char* command, const std::set<std::string>& own,
@@ -46,6 +47,7 @@ int parseRequest(const CommandWords& words, const char* command, const std::set<
     if (!accessCode)
         return usageError(error);
     request.link = ControllerLink{link.tcp, link.ipAddress};
+    request.linkOptions = link;
     request.accessCode = *accessCode;
     request.file = wanted == 2 ? positional[1] : arguments.value("output").value_or("");
     if (request.file.empty())
@@ -106,6 +108,10 @@ int runSend(const CommandWords& words, ConsolePlatform& console)
         console.prompt.message(message, kMsgOk | kMsgIconWarning);
         return kExitFailure;
     }
+    // A document with nothing to send is refused by the send itself, before any question to the controller.
+    if (document->sendRefusal().empty() && request.link.tcpIp
+        && !controllerAcceptsSend(*request.kind, request.linkOptions, console))
+        return kExitFailure;
     return CommandTransfer(console, *document, request).send() ? kExitOk : kExitFailure;
 }
 
@@ -127,9 +133,11 @@ int runFetch(const CommandWords& words, ConsolePlatform& console)
 }
 
 const CommandRegistrar kSend({"send", runSend,
-                              "send report|prove FILE --tcp HOST[:PORT] [--access-code-file FILE | --access-code CODE] [--ftp-port N]"});
+                              "send report|prove|equations|translation FILE --tcp HOST[:PORT] [--access-code-file FILE | "
+                              "--access-code CODE] [--ftp-port N]"});
 const CommandRegistrar kFetch({"fetch", runFetch,
-                               "fetch report|prove --tcp HOST[:PORT] [--access-code-file FILE | --access-code CODE] [--ftp-port N] -o FILE"});
+                               "fetch report|prove|equations|translation --tcp HOST[:PORT] [--access-code-file FILE | "
+                               "--access-code CODE] [--ftp-port N] -o FILE"});
 
 } // namespace
 } // namespace rt::cli

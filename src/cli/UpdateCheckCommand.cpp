@@ -21,7 +21,7 @@ int runUpdateCheck(const CommandWords& words, ConsolePlatform& console)
     if (!arguments.positional().empty())
         return usageError("update-check takes no arguments besides its options");
     if (const std::optional<std::string> server = arguments.value("server")) {
-        if (!parseHostPort(*server, 21))
+        if (!ParseHostPort(*server, 21))
             return usageError("--server takes HOST or HOST:PORT");
         console.profile.setString(kUpdateSection, "Server", *server);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/CliCommands.h"
+#include "util/ProgramVersion.h"
 
 namespace rt::cli {
 namespace {
@@ -16,15 +17,25 @@ std::vector<CliCommand>& registry()
 
 void printUsage(std::FILE* out)
 {
-    std::fprintf(out, "usage: rigtender-cli COMMAND [ARGUMENTS]\ncommands:\n");
+    std::fprintf(out, "usage: rigtender-cli COMMAND [ARGUMENTS]\n       rigtender-cli --help | --version\ncommands:\n");
     for (const CliCommand& command : registeredCommands())
         std::fprintf(out, "  %s\n", command.usage);
 }
 
+int printVersion()
+{
+    std::printf("%s\n", kProgramVersionLine);
+    return kExitOk;
+}
+
 int runVersion(const CommandWords&, ConsolePlatform&)
 {
-    std::printf("rigTender 0.09\n");
-    return kExitOk;
+    return printVersion();
+}
+
+bool isWord(const char* argument, std::initializer_list<const char*> words)
+{
+    return std::any_of(words.begin(), words.end(), [argument](const char* word) { return std::strcmp(argument, word) == 0; });
 }
 
 const CommandRegistrar kVersion({"version", runVersion, "version"});
@@ -52,10 +63,12 @@ int usageError(const std::string& text)
 int main(int argc, char** argv)
 {
     using namespace rt::cli;
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+    if (argc < 2 || isWord(argv[1], {"--help", "-h", "help"})) {
         printUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? kExitUsage : kExitOk;
     }
+    if (isWord(argv[1], {"--version", "-V"}))
+        return printVersion();
     for (const CliCommand& command : registeredCommands()) {
         if (std::strcmp(command.name, argv[1]) != 0)
             continue;

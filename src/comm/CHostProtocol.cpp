@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "comm/LinkAddress.h"
 #include "comm/RejectionCodes.h"
 #include "util/Format.h"
 
@@ -51,7 +52,7 @@ CHostProtocol::CHostProtocol(Prompt& prompt, std::unique_ptr<CCommLink> link, in
 bool CHostProtocol::SendCommand(const char* command, int length)
 {
     m_pLink->PurgeInput();
-    if (!IsFramableAddress(m_nAddress)) {
+    if (!IsSerialUnitAddress(m_nAddress)) {
         m_pLink->setStatus(kCommTransmitError);
         return false;
     }

@@ -18,7 +18,6 @@ class CHostProtocol {
 public:
     // The answer area: the prefix and up to 4096 bytes after it.
     static constexpr int kReceiveBufferSize = 4097;
-    static constexpr int kHighestAddress = 99;
 
     virtual ~CHostProtocol() = default;
     CHostProtocol(const CHostProtocol&) = delete;
@@ -39,8 +38,6 @@ public:
     // A rejection as "%1 - %2" with the caller's style, any other status through
     // the link's ReportError; returns the user's choice.
     Answer ReportRejection(const std::string& heading, unsigned style);
-
-    static bool IsFramableAddress(int address) { return address >= 0 && address <= kHighestAddress; }
 
     const char* name() const { return m_pszName; }
     int protocolIndex() const { return m_nProtocolIndex; }

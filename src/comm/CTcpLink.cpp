@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "comm/FdWait.h"
+#include "comm/LinkAddress.h"
 #include "util/Format.h"
 
 namespace rt {
@@ -34,10 +35,12 @@ bool CTcpLink::connectTo(int timeoutMs)
 {
     sockaddr_in target{};
     target.sin_family = AF_INET;
-    if (m_nPort <= 0 || m_nPort > 65535 || ::inet_pton(AF_INET, m_strAddress.c_str(), &target.sin_addr) != 1) {
+    const std::optional<std::uint32_t> address = ParseIpv4(m_strAddress);
+    if (m_nPort <= 0 || m_nPort > 65535 || !address) {
         failWithSystemError(kCommCannotOpen, EINVAL);
         return false;
     }
+    target.sin_addr.s_addr = htonl(*address);
     target.sin_port = htons(static_cast<std::uint16_t>(m_nPort));
     m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_socket < 0) {

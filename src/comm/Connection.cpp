@@ -7,6 +7,7 @@
 #include "comm/CTcpLink.h"
 #include "comm/CTerminalProtocol.h"
 #include "comm/FirmwareRevision.h"
+#include "comm/LinkAddress.h"
 #include "comm/PortProfile.h"
 #include "comm/SerialSettings.h"
 #include "util/Format.h"
@@ -38,24 +39,12 @@ void Connection::setLinkSettings(int commPort, std::uint32_t ipAddress)
     m_dwIPAddress = ipAddress;
 }
 
-std::string Connection::AddressText(std::uint32_t address)
-{
-    return format("%d.%d.%d.%d", static_cast<int>(address >> 24), static_cast<int>((address >> 16) & 0xFF),
-                  static_cast<int>((address >> 8) & 0xFF), static_cast<int>(address & 0xFF));
-}
-
-std::string Connection::SerialAddressRefusal(int address)
-{
-    return format("The rackPilot address %d cannot be used on a serial line.\nSerial unit addresses run from 0 to 99.",
-                  address);
-}
-
 bool Connection::BuildProtocol()
 {
     WaitCursor wait(m_platform.prompt);
     m_pProtocol.reset();
     if (m_nCommPort == 0) {
-        auto link = std::make_unique<CTcpLink>(m_platform.prompt, m_platform.pump, AddressText(m_dwIPAddress),
+        auto link = std::make_unique<CTcpLink>(m_platform.prompt, m_platform.pump, Ipv4Text(m_dwIPAddress),
                                                m_nTcpPort);
         m_pProtocol = std::make_unique<CTerminalProtocol>(m_platform.prompt, std::move(link), kProtocolTerminal);
         m_pProtocol->setAddress(kTcpUnitAddress);
@@ -72,10 +61,10 @@ std::unique_ptr<CHostProtocol> Connection::buildSerialProtocol()
     const PortProfile values = ReadPortProfile(m_platform.profile, m_nCommPort);
     if (values.protocol != kFramingTerminal && values.protocol != kFramingMinicomputer)
         return nullptr;
-    const int address = static_cast<int>(m_dwIPAddress & 0xFF);
-    if (!CHostProtocol::IsFramableAddress(address)) {
+    const int address = UnitAddressOf(m_dwIPAddress);
+    if (!IsSerialUnitAddress(address)) {
         // The frame carries two digits: a larger address would reach another unit.
-        m_platform.prompt.message(SerialAddressRefusal(address), "Communications Error", kMsgOk | kMsgIconWarning);
+        m_platform.prompt.message(SerialAddressRefusal(address), kSerialAddressCaption, kMsgOk | kMsgIconWarning);
         return nullptr;
     }
     const SerialSettings settings = ParseSerialSettings(values.settings).value_or(SerialSettings{});

@@ -55,11 +55,6 @@ public:
     int RetryCommunications();
     void GoOffline() { m_nOnlineState = kStateOffline; }
 
-    // "a.b.c.d" of an address, first octet most significant.
-    static std::string AddressText(std::uint32_t address);
-    // Why a unit address above 99 cannot go on a serial line (the frame holds two digits).
-    static std::string SerialAddressRefusal(int address);
-
 private:
     int finishCheck(int state);
     void learnRevision();

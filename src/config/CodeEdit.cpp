@@ -2,10 +2,9 @@
 
 #include <charconv>
 
-#include <arpa/inet.h>
-
 #include "catalog/Catalogue.h"
 #include "catalog/Folders.h"
+#include "comm/LinkAddress.h"
 #include "config/CrigTenderDoc.h"
 #include "config/EditCheck.h"
 #include "util/Format.h"
@@ -56,9 +55,8 @@ std::optional<std::string> checkAlarm(const catalog::CodeDescriptor& descriptor,
 // The address dialog stores the address as one number; a dotted address is taken too.
 std::optional<std::string> checkAddress(const CodeEntry& entry, std::string& value)
 {
-    in_addr dotted{};
-    if (::inet_pton(AF_INET, value.c_str(), &dotted) == 1)
-        value = EditCheck::ValueOfAddress(ntohl(dotted.s_addr));
+    if (const std::optional<std::uint32_t> dotted = ParseIpv4(value))
+        value = EditCheck::ValueOfAddress(*dotted);
     return EditCheck::CheckGeneral(entry, value);
 }
 

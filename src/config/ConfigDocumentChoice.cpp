@@ -1,5 +1,6 @@
 #include "config/ConfigDocumentChoice.h"
 
+#include "comm/LinkAddress.h"
 #include "config/CrigTenderDoc.h"
 #include "util/Format.h"
 
@@ -42,7 +43,7 @@ std::string portName(int commPort)
 std::string line(const CrigTenderDoc& document)
 {
     const Connection& link = document.connection();
-    const int unitAddress = static_cast<int>(link.ipAddress() & 0xFFu);
+    const int unitAddress = UnitAddressOf(link.ipAddress());
     return format("%s \t\t(%s,  Address %d)", fixedWidthTitle(document.title()).c_str(),
                   portName(link.commPort()).c_str(), unitAddress);
 }

@@ -93,6 +93,7 @@ void MacroInterpreter::play()
                                 kMsgOk);
         m_pHead = macro->releaseParent();
         shared.lowerDepth();
+        ++m_nFailedMacros;
     } else {
         m_pHead = std::move(macro);
     }
@@ -228,6 +229,8 @@ void MacroInterpreter::nextLineOfChain()
     MacroServices macroServices = services();
     m_strPending = m_pHead->NextLine(macroServices);
     while (m_pHead && m_pHead->state() == CMacro::kEnded) {
+        if (m_pHead->error() != CMacro::kEndOfFile)
+            ++m_nFailedMacros;
         m_pHead = m_pHead->releaseParent();
         m_terminal.shared().lowerDepth();
         if (m_pHead)

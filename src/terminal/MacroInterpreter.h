@@ -40,6 +40,9 @@ public:
     bool waiting() const { return m_bWaiting; }
     // The line the next posted call executes.
     const std::string& pendingLine() const { return m_strPending; }
+    // Macros that could not be loaded or ended on an error other than the end of
+    // their file, since this interpreter was made.
+    int failedMacros() const { return m_nFailedMacros; }
 
 private:
     void play();
@@ -63,6 +66,7 @@ private:
     std::string m_strPending;
     std::function<bool()> m_waitFinished;
     bool m_bWaiting = false;
+    int m_nFailedMacros = 0;
 };
 
 } // namespace rt

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "comm/Connection.h"
+#include "comm/LinkAddress.h"
 #include "platform/Platform.h"
 #include "terminal/MacroInterpreter.h"
 #include "terminal/TerminalObserver.h"
@@ -61,7 +62,7 @@ public:
     int unitAddress() const { return m_nUnitAddress; }
     void setUnitAddress(int address) { m_nUnitAddress = address; }
     // The last octet of the document's configured address.
-    int configuredUnitAddress() const { return static_cast<int>(m_connection.ipAddress() & 0xFF); }
+    int configuredUnitAddress() const { return UnitAddressOf(m_connection.ipAddress()); }
     int helpContext() const { return m_nHelpContext; }
     bool initialised() const { return m_bInitialised; }
     std::string frameTitle() const;

@@ -1,8 +1,6 @@
 #include "transfer/FirmwareSettings.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 
 namespace rt {
 
@@ -18,27 +16,11 @@ constexpr unsigned short kWebPort = 80;
 // The installer sits on the software server; the address is kept as the maker publishes it.
 constexpr const char* kInstallerPath = "\\rigTender\\dist\\rigTender for rackPilot.net.msi";
 
-bool isHostCharacter(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-';
-}
-
-std::optional<unsigned short> parsePort(const std::string& text)
-{
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    errno = 0;
-    const long port = std::strtol(text.c_str(), nullptr, 10);
-    if (errno != 0 || port < 1 || port > 65535)
-        return std::nullopt;
-    return static_cast<unsigned short>(port);
-}
-
 HostPort hostPortSetting(const Profile& profile, const char* name, const char* fallback, unsigned short defaultPort)
 {
     const std::string text = profile.getString(kUpdateSection, name, fallback);
     // A setting that cannot be read reaches nobody rather than something unintended.
-    return parseHostPort(text, defaultPort).value_or(HostPort{});
+    return ParseHostPort(text, defaultPort).value_or(HostPort{});
 }
 
 unsigned short portSetting(const Profile& profile, const char* name, unsigned short fallback)
@@ -48,21 +30,6 @@ unsigned short portSetting(const Profile& profile, const char* name, unsigned sh
 }
 
 } // namespace
-
-std::optional<HostPort> parseHostPort(const std::string& text, unsigned short defaultPort)
-{
-    const std::size_t colon = text.find(':');
-    HostPort result{text.substr(0, colon), defaultPort};
-    if (result.host.empty() || !std::all_of(result.host.begin(), result.host.end(), isHostCharacter))
-        return std::nullopt;
-    if (colon == std::string::npos)
-        return result;
-    const std::optional<unsigned short> port = parsePort(text.substr(colon + 1));
-    if (!port)
-        return std::nullopt;
-    result.port = *port;
-    return result;
-}
 
 std::string contactableHost(const std::string& host)
 {

@@ -6,22 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "comm/LinkAddress.h"
 #include "platform/Profile.h"
 #include "transfer/SoftwareServer.h"
 
 namespace rt {
 
 constexpr const char* kUpdateSection = "Update";
-
-// A host and a port parsed from "HOST" or "HOST:PORT".
-struct HostPort {
-    std::string host;
-    unsigned short port = 0;
-};
-
-// Nothing when the text is empty, the host holds anything but letters, digits, dots and
-// dashes, or the port is not 1 to 65535.
-std::optional<HostPort> parseHostPort(const std::string& text, unsigned short defaultPort);
 
 // The host to contact: empty for a name under ".invalid", so that not even a name
 // look-up leaves the machine for it.

@@ -7,6 +7,7 @@
 
 #include "comm/CommStatus.h"
 #include "comm/FirmwareRevision.h"
+#include "comm/LinkAddress.h"
 #include "transfer/CPingThread.h"
 #include "transfer/FtpFetch.h"
 #include "transfer/InternetErrors.h"
@@ -174,7 +175,7 @@ bool FirmwareWizard::accessCodeWorks(const std::string& accessCode)
     const ManualResetEvent neverCancelled;
     FtpSession session(neverCancelled);
     session.setTimeouts(m_settings.server.timeoutMs, m_settings.briefTimeoutMs);
-    const CURLcode code = session.connect({Connection::AddressText(m_connection.ipAddress()),
+    const CURLcode code = session.connect({Ipv4Text(m_connection.ipAddress()),
                                            m_settings.controllerFtpPort, kControllerUser, accessCode, false});
     if (code == CURLE_OK)
         return true;
@@ -189,7 +190,7 @@ bool FirmwareWizard::accessCodeWorks(const std::string& accessCode)
 bool FirmwareWizard::upgradeAddressIsFree()
 {
     // A controller that already sits at that address is the one answering there.
-    if (Connection::AddressText(m_connection.ipAddress()) == m_settings.upgradeHost)
+    if (Ipv4Text(m_connection.ipAddress()) == m_settings.upgradeHost)
         return true;
     if (!CPingThread::answers(contactableHost(m_settings.upgradeHost), m_settings.upgradeWebPort,
                               m_settings.briefTimeoutMs))

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "comm/LinkAddress.h"
 #include "transfer/WipeSecret.h"
 #include "util/Format.h"
 
@@ -28,12 +29,6 @@ std::string defaultTemporaryFolder()
 }
 
 } // namespace
-
-std::string dottedAddress(std::uint32_t ipAddress)
-{
-    return format("%u.%u.%u.%u", (ipAddress >> 24) & 0xffu, (ipAddress >> 16) & 0xffu, (ipAddress >> 8) & 0xffu,
-                  ipAddress & 0xffu);
-}
 
 TransferStarter::TransferStarter(const Platform& platform, TransferOwner& owner, std::string fileKind)
     : m_platform(platform), m_owner(owner), m_fileKind(std::move(fileKind)),
@@ -144,7 +139,7 @@ std::unique_ptr<Job> TransferStarter::launch(const ControllerLink& link, std::st
         settings.expectedSize = kReadExpectedSize;
     settings.localPath = std::move(localPath);
     settings.remotePath = remotePath;
-    settings.host = dottedAddress(link.ipAddress);
+    settings.host = Ipv4Text(link.ipAddress);
     settings.password = accessCode;
     wipeSecret(accessCode);
     if (!startThread(*job)) {

@@ -19,9 +19,6 @@ struct ControllerLink {
     std::uint32_t ipAddress = 0; // most significant byte first
 };
 
-// "%d.%d.%d.%d" from the most significant byte down.
-std::string dottedAddress(std::uint32_t ipAddress);
-
 // The result of a finished job (not the configuration transfer's TransferOutcome).
 struct JobOutcome {
     std::string message;

@@ -11,6 +11,14 @@
 int main(int argc, char** argv)
 {
     using namespace rt::ui;
+    // Version and help need no display: they are answered before Qt starts.
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    if (const QString info = CommandLine::parse(given).infoText(); !info.isEmpty()) {
+        std::printf("%s\n", qPrintable(info));
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QString::fromLatin1(kCompanyKey));
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));

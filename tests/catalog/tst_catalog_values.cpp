@@ -63,7 +63,10 @@ TEST(ValueText, TextFormsOfEveryType)
         {&code(7, 364), 0, "-1.5", "-01.5000"},         // float: zero-filled after the sign
         {&code(7, 364), 0, "-31.9999", "-31.9999"},
         {&code(6, 202), 0, "12.25", "0012.2"},           // a tie rounds to even
-        {&code(12, 814), 0, "1000", "1.000000e+03"},    // exponent form
+        {&code(12, 814), 0, "1000", "01000.000000"},    // the type's fixed form, not the descriptor's "%*.*e"
+        {&code(12, 814), 0, "1234567.891", "1234567.875000"}, // every digit the float holds
+        {&code(12, 814), 0, "9999999999", "10000000000.000000"},
+        {&code(12, 814), 0, "0.0000126", "00000.000013"},
         {&code(11, 721), 0, "3232235777", "3232235777"},
         {&code(11, 721), 0, "16909060", "  16909060"},  // 32-bit form keeps its precision 0: no zeros
         {&code(11, 721), 0, "0", "          "},

@@ -58,11 +58,12 @@ TEST(CheckCommand, FailuresAndUsage)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "online-state: 0\nrevision: unknown\n");
 
+    // Refused before any link is opened, with the setup dialog's text.
     run = check({"--serial", "/dev/null", "--address", "100"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "online-state: 0\nrevision: unknown\n");
-    EXPECT_EQ(run.err, "Communications Error: The rackPilot address 100 cannot be used on a serial line.\n"
-                       "Serial unit addresses run from 0 to 99.\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "rigtender-cli: Communications Error: The rackPilot address 100 cannot be used on a serial "
+                       "line.\nSerial unit addresses run from 0 to 99.\n");
 
     for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
              {},

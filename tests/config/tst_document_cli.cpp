@@ -1,6 +1,8 @@
 // rigtender-cli new, read, get, set and dump against the real simulator.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "config/MlFile.h"
 #include "support/CliRunner.h"
 #include "tst_transfer_bench.h"
@@ -56,6 +58,14 @@ TEST_F(DocumentCli, NewWritesTheLinkItNamesWithoutContactingAnything)
         words.insert(words.end(), bad.begin(), bad.end());
         EXPECT_EQ(runCli(words).exitCode, 2) << ::testing::PrintToString(bad);
     }
+    // As the communications setup dialog refuses it, and nothing is written.
+    const std::string refused = file("refused.ml");
+    const CliRun far = runCli({"new", refused, "--com", "1", "--address", "150"});
+    EXPECT_EQ(far.exitCode, 2);
+    EXPECT_EQ(far.err, "rigtender-cli: Communications Error: The rackPilot address 150 cannot be used on a serial "
+                       "line.\nSerial unit addresses run from 0 to 99.\n");
+    EXPECT_FALSE(std::filesystem::exists(refused));
+    EXPECT_EQ(runCli({"new", refused, "--com", "1", "--address", "99"}).exitCode, 0);
 }
 
 TEST_F(DocumentCli, ReadGetSetAndDumpAgainstTheSimulator)

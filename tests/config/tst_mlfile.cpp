@@ -11,6 +11,7 @@
 #include "config/DocumentHeader.h"
 #include "config/MlFile.h"
 #include "support/FakePlatform.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "util/ArchiveReader.h"
 #include "util/ArchiveWriter.h"
@@ -382,6 +383,35 @@ TEST_F(MlFileTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     ASSERT_EQ(fake.prompt.shown.size(), 1u);
     EXPECT_EQ(fake.prompt.shown[0].text.rfind("Unable to save ", 0), 0u);
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(MlFileTest, ASaveThatFailsHalfWayLeavesThePreviousFileWhole)
+{
+    const std::string path = test::tempPath("halfway.ml");
+    CrigTenderDoc doc(fake.platform());
+    set(doc, "SY", 112, "GPM");
+    ASSERT_TRUE(doc.SaveFile(path));
+    std::vector<std::uint8_t> previous;
+    ASSERT_TRUE(readWholeFile(path, previous));
+
+    set(doc, "SY", 112, "LPM");
+    set(doc, "SY", 121, "A longer position name");
+    set(doc, "SY", 502, "123.4");
+    doc.SetModifiedFlag();
+    {
+        const test::FileSizeLimit limit(previous.size());
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(doc.SaveFile(path));
+    }
+    EXPECT_EQ(fake.prompt.texts(), std::vector<std::string>{"Unable to save " + path + ": " + path + ": File too large"});
+    EXPECT_TRUE(doc.IsModified());
+    std::vector<std::uint8_t> after;
+    ASSERT_TRUE(readWholeFile(path, after));
+    EXPECT_EQ(after, previous);
+    CrigTenderDoc reopened(fake.platform());
+    ASSERT_TRUE(reopened.LoadFile(path));
+    EXPECT_EQ(reopened.EntryDisplayText(entry(reopened, "SY", 112)), "GPM");
+    EXPECT_EQ(entry(reopened, "SY", 502).known, 0);
 }
 
 TEST_F(MlFileTest, AMissingFileSaysSo)

@@ -6,6 +6,7 @@
 
 #include "catalog/Folders.h"
 #include "config/CodeTransfer.h"
+#include "config/ConfigListing.h"
 #include "config/TransferPreconditions.h"
 #include "tst_transfer_bench.h"
 #include "util/Format.h"
@@ -197,6 +198,28 @@ TEST(Transfer, DumpSendsKnownValuesAndLevelsOfTheFirstTwoRecipesOnly)
     EXPECT_EQ(countOf(state, "value 03 002 KEROSENE "), 1);
     EXPECT_EQ(countOf(state, "level SY 502 2"), 1);
     EXPECT_EQ(bench.fake.progress.model.high(), doc.entryCount());
+}
+
+// SY 814's descriptor names an exponent form; its value travels and is listed in
+// the fixed form of its type, with every digit the float holds.
+TEST(Transfer, Sy814IsReadListedAndSentInTheFixedForm)
+{
+    TransferBench bench({}, "value SY 814 1234567.891\n");
+    ASSERT_TRUE(bench.started()) << bench.sim.error();
+    CrigTenderDoc& doc = *bench.document;
+    CodeEntry* entry = doc.findEntry("SY", 814);
+    ASSERT_NE(entry, nullptr);
+    doc.setSelectedFolder(entry->shownFolder());
+    ASSERT_EQ(doc.ReadCodes(TransferScope::SelectedFolder), TransferOutcome::Completed);
+    EXPECT_EQ(doc.EntryDisplayText(*entry), "1234567.875000");
+
+    EXPECT_EQ(ConfigListing(doc, ListingOptions{}).CodeLine(*entry),
+              format("%-40.40s %-32.32s", "814 Inject to Totals Convert", "1234567.875000"));
+
+    ASSERT_TRUE(doc.StoreEntryText(*entry, "2500"));
+    EXPECT_EQ(doc.DumpCodes(TransferScope::SelectedFolder), TransferOutcome::Completed);
+    EXPECT_EQ(countOf(bench.wire(), "PC SY 814 02500.000000"), 1);
+    EXPECT_EQ(countOf(bench.stateLines(), "value SY 814 02500.000000"), 1);
 }
 
 TEST(Transfer, ARejectedReadLeavesTheCodeKnownWithAnEmptyValue)

@@ -21,6 +21,11 @@
 #include "support/FakePlatform.h"
 #include "util/ArchiveWriter.h"
 #include "util/ImageWriter.h"
+#include "catalog/DisplayLiterals.h"
+#include "sidedocs/translation/CTranslation.h"
+#include "sidedocs/translation/CodePage.h"
+#include "sidedocs/translation/TranslationImage.h"
+#include "support/FakePlatform.h"
 
 namespace {
 
@@ -117,6 +122,27 @@ void translationSeed(const std::string& name, float version, const std::vector<s
     writer.writeFixedText("Seed", 43);
     writer.writeStringArray(texts);
     writeSeed("literal_revisions", name, writer.bytes());
+    writeSeed("lgm_file", name, writer.bytes());
+}
+
+// Images as a controller sends them: empty, one Cyrillic text, a few capitalised
+// texts (small, since the replay runs every truncation of each seed).
+void translationImageSeeds()
+{
+    test::FakePlatform fake;
+    CTranslation translation;
+    translation.setName("Seed translation with a long name");
+    translation.setCharSet(2);
+    const auto write = [&](const char* name) {
+        if (const auto image = TranslationImage::build(translation, fake.progress))
+            writeSeed("translation_image", name, *image);
+    };
+    write("empty.CFG");
+    translation.setText(0, "\xCD\xE0\xF2\xE8\xF1\xED\xE5\xF2\xE5");
+    write("cyrillic.CFG");
+    for (int slot = 1; slot < 40; ++slot)
+        translation.setText(slot, CodePage::upper(catalog::defaultLiteral(slot), 0));
+    write("capitals.CFG");
 }
 
 void translationSeeds()
@@ -294,6 +320,7 @@ int main(int argc, char** argv)
     archiveSeeds();
     imageSeeds();
     translationSeeds();
+    translationImageSeeds();
     olderMlSeed();
     framingSeeds();
     stateSeeds();

@@ -82,7 +82,14 @@ std::vector<char*> environmentWith(std::vector<std::string>& added)
     return entries;
 }
 
-CliRun spawnAndWait(std::vector<std::string> words, long limitMs, std::vector<std::string> environment)
+// Where the program runs and what it reads.
+struct Surroundings {
+    std::string input;
+    std::string folder;
+};
+
+CliRun spawnAndWait(std::vector<std::string> words, long limitMs, std::vector<std::string> environment,
+                    const Surroundings& surroundings = {})
 {
     CliRun run;
     if (kCliPath == nullptr) {
@@ -90,12 +97,16 @@ CliRun spawnAndWait(std::vector<std::string> words, long limitMs, std::vector<st
         return run;
     }
     words.insert(words.begin(), kCliPath);
+    const std::string inPath = tempPath("cli.in");
+    writeText(inPath, surroundings.input);
     const std::string outPath = tempPath("cli.out");
     const std::string errPath = tempPath("cli.err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!surroundings.folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, surroundings.folder.c_str());
     // Never a terminal: a command must not stop to ask a person at the test's console.
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
@@ -111,6 +122,7 @@ CliRun spawnAndWait(std::vector<std::string> words, long limitMs, std::vector<st
     posix_spawn_file_actions_destroy(&actions);
     run.out = fileText(outPath);
     run.err = fileText(errPath);
+    std::remove(inPath.c_str());
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return run;
@@ -128,9 +140,9 @@ std::vector<std::string> CliRun::errLines() const
     return textLines(err);
 }
 
-CliRun runCli(const std::vector<std::string>& arguments)
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input, const std::string& folder)
 {
-    return spawnAndWait(arguments, kNoLimit, {});
+    return spawnAndWait(arguments, kNoLimit, {}, Surroundings{input, folder});
 }
 
 CliRun runCliWithin(const std::vector<std::string>& arguments, long limitMs,

@@ -16,8 +16,10 @@ struct CliRun {
     std::vector<std::string> errLines() const;
 };
 
-// Runs the program with these arguments and waits for it to end.
-CliRun runCli(const std::vector<std::string>& arguments);
+// Runs the program with these arguments and waits for it to end. Its standard
+// input is `input` (empty: nothing to read); it runs in `folder` when one is given.
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = {},
+              const std::string& folder = {});
 
 // The same, with "NAME=VALUE" entries added to its environment (a bare "NAME"
 // takes the variable away), killed (exit code -1) when it has not ended within

@@ -393,7 +393,7 @@ TEST(FirmwareWizard, DeclineAndCancelEndWithoutChanges)
     }
 }
 
-TEST(FirmwareSettings, ReservedNamesAndHostPorts)
+TEST(FirmwareSettings, ReservedNamesAndUnreadableHosts)
 {
     MemoryProfile empty;
     const FirmwareSettings defaults = readFirmwareSettings(empty);
@@ -410,24 +410,13 @@ TEST(FirmwareSettings, ReservedNamesAndHostPorts)
     EXPECT_EQ(contactableHost("127.0.0.1"), "127.0.0.1");
     EXPECT_EQ(contactableHost("invalid.example"), "invalid.example");
 
-    const std::pair<const char*, std::optional<std::pair<std::string, int>>> cases[] = {
-        {"127.0.0.1", std::pair<std::string, int>{"127.0.0.1", 21}},
-        {"127.0.0.1:2121", std::pair<std::string, int>{"127.0.0.1", 2121}},
-        {"127.0.0.1:0", std::nullopt},
-        {"127.0.0.1:65536", std::nullopt},
-        {"127.0.0.1:", std::nullopt},
-        {":21", std::nullopt},
-        {"host name", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& [text, expected] : cases) {
-        const std::optional<HostPort> parsed = parseHostPort(text, 21);
-        ASSERT_EQ(parsed.has_value(), expected.has_value()) << text;
-        if (parsed) {
-            EXPECT_EQ(parsed->host, expected->first);
-            EXPECT_EQ(parsed->port, expected->second);
-        }
-    }
+    // Settings that are no HOST[:PORT] reach nobody.
+    MemoryProfile unreadable;
+    unreadable.setString(kUpdateSection, "Server", "host name:21");
+    unreadable.setString(kUpdateSection, "UpgradeAddress", "127.0.0.1:0");
+    const FirmwareSettings refused = readFirmwareSettings(unreadable);
+    EXPECT_EQ(refused.server.host, "");
+    EXPECT_EQ(refused.upgradeHost, "");
 }
 
 } // namespace

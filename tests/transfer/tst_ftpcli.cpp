@@ -129,12 +129,12 @@ class FailedDownload : public ::testing::TestWithParam<DownloadFailure> {};
 TEST_P(FailedDownload, KeepsThePreviousLocalFile)
 {
     const DownloadFailure& c = GetParam();
-    ScratchFolder root;
+    TempFolder root;
     fs::create_directory(root.path() / "CONFIG");
     writePatternFile(root.file("CONFIG/EQUATION.CFG"), 200000);
     FtpTestServer server(root.path(), c.server);
     ASSERT_TRUE(server.isRunning());
-    ScratchFolder scratch;
+    TempFolder scratch;
     SmallDisk disk;
     if (c.fullDisk && !disk.mounted())
         GTEST_SKIP() << "a small disk needs root";
@@ -154,7 +154,7 @@ TEST_P(FailedDownload, KeepsThePreviousLocalFile)
     if (const auto at = out.find("LOCAL"); at != std::string::npos)
         out.replace(at, 5, local);
     EXPECT_EQ(run.out, out);
-    EXPECT_TRUE(readFile(local) == previous) << "the previous file is untouched";
+    EXPECT_TRUE(fileText(local) == previous) << "the previous file is untouched";
     EXPECT_EQ(entriesIn(folder), before) << "no temporary file stays behind";
 }
 
@@ -175,7 +175,7 @@ Strings filesContaining(const fs::path& folder, const std::string& text)
 {
     Strings found;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && readFile(entry.path().string()).find(text) != std::string::npos)
+        if (entry.is_regular_file() && fileText(entry.path().string()).find(text) != std::string::npos)
             found.push_back(entry.path().string());
     }
     return found;
@@ -192,7 +192,7 @@ struct CodeServer {
         server = std::make_unique<FtpTestServer>(root.path(), options);
     }
 
-    ScratchFolder root;
+    TempFolder root;
     std::string data;
     std::unique_ptr<FtpTestServer> server;
 };
@@ -204,7 +204,7 @@ TEST(FtpCommand, AccessCodeFromAFileOrTheEnvironmentAndInNoFileWritten)
     const FtpTestServer& server = *served.server;
     const std::string& data = served.data;
     ASSERT_TRUE(server.isRunning());
-    ScratchFolder secrets;
+    TempFolder secrets;
     std::ofstream(secrets.file("code.txt")) << code << "\n";
 
     const struct {
@@ -215,7 +215,7 @@ TEST(FtpCommand, AccessCodeFromAFileOrTheEnvironmentAndInNoFileWritten)
                  {"environment", {}, {"RIGTENDER_ACCESS_CODE=" + code}}};
     for (const auto& c : cases) {
         // Everything the program may write goes below `home`.
-        ScratchFolder home;
+        TempFolder home;
         fs::create_directory(home.path() / "tmp");
         Strings environment = {"HOME=" + home.path().string(), "TMPDIR=" + home.file("tmp"),
                                "XDG_CONFIG_HOME=" + home.file("config"), "XDG_CACHE_HOME=" + home.file("cache")};
@@ -226,7 +226,7 @@ TEST(FtpCommand, AccessCodeFromAFileOrTheEnvironmentAndInNoFileWritten)
 
         const CliRun run = runCliWithin(words, kFtpLimitMs, environment);
         EXPECT_EQ(run.exitCode, 0) << c.name << run.out << run.err;
-        EXPECT_TRUE(readFile(home.file("EQUATION.CFG")) == data) << c.name;
+        EXPECT_TRUE(fileText(home.file("EQUATION.CFG")) == data) << c.name;
         for (const std::string& word : words)
             EXPECT_EQ(word.find(code), std::string::npos) << "the process list never shows it";
         EXPECT_EQ(run.out.find(code) == std::string::npos && run.err.find(code) == std::string::npos, true);
@@ -271,7 +271,7 @@ TEST(FtpCommand, AccessCodeTypedAtATerminalIsNotEchoed)
     const FtpTestServer& server = *served.server;
     const std::string& data = served.data;
     ASSERT_TRUE(server.isRunning());
-    ScratchFolder local;
+    TempFolder local;
 
     const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(terminal, 0);
@@ -303,13 +303,13 @@ TEST(FtpCommand, AccessCodeTypedAtATerminalIsNotEchoed)
 
     // Typed only once echo is off: switching it off discards what came before.
     EXPECT_TRUE(waitUntil([&] { return !echoing(terminal); }, kFtpLimitMs));
-    EXPECT_EQ(readFile(errPath), "Access code: ");
+    EXPECT_EQ(fileText(errPath), "Access code: ");
     const std::string typed = code + "\n";
     EXPECT_EQ(::write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
     int status = -1;
     EXPECT_TRUE(waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, kFtpLimitMs));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(errPath);
-    EXPECT_TRUE(readFile(local.file("EQUATION.CFG")) == data);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fileText(errPath);
+    EXPECT_TRUE(fileText(local.file("EQUATION.CFG")) == data);
     EXPECT_TRUE(echoing(terminal)) << "echo is back on";
     ::fcntl(terminal, F_SETFL, O_NONBLOCK);
     std::string shown;

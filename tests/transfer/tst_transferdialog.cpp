@@ -128,11 +128,4 @@ TEST(FileErrorCause, ErrnoValuesMapOntoCauses)
     EXPECT_EQ(fileErrorCause(123456), 1);
 }
 
-TEST(DottedAddress, MostSignificantByteFirst)
-{
-    EXPECT_EQ(dottedAddress(rt::test::kLoopback), "127.0.0.1");
-    EXPECT_EQ(dottedAddress(0xC0A80001u), "192.168.0.1");
-    EXPECT_EQ(dottedAddress(0xFFFFFFFFu), "255.255.255.255");
-}
-
 } // namespace

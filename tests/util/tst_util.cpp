@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "util/ArchiveReader.h"
 #include "util/ArchiveWriter.h"
@@ -198,6 +199,35 @@ TEST(ImageReader, ReadPastEndFailsAndStaysFailed)
     EXPECT_FALSE(r.readU32(v));
     EXPECT_FALSE(r.readU8(b));
     EXPECT_FALSE(r.ok());
+}
+
+// A write that fails half-way, after the temporary file has taken part of the
+// new content, leaves the previous file as it was and no temporary file behind.
+TEST(AtomicFile, APreviousFileSurvivesAWriteThatFailsHalfWay)
+{
+    const test::TempFolder folder("atomic-fail");
+    const std::string path = folder.file("doc.ml");
+    const std::vector<std::uint8_t> previous = bytesOf("the previous document");
+    ASSERT_TRUE(writeFileAtomically(path, previous));
+    const std::vector<std::uint8_t> larger(4096, 0x5A);
+    std::string error;
+    {
+        const test::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(writeFileAtomically(path, larger, &error));
+    }
+    EXPECT_EQ(error, path + ": File too large");
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(readWholeFile(path, back));
+    EXPECT_EQ(back, previous);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"doc.ml"});
+    // Once the space is there again the same write goes through.
+    EXPECT_TRUE(writeFileAtomically(path, larger));
+    ASSERT_TRUE(readWholeFile(path, back));
+    EXPECT_EQ(back, larger);
 }
 
 TEST(AtomicFile, ReplacesContentAndKeepsOldFileOnFailure)

@@ -19,6 +19,7 @@
 #include "ReviewScreens.h"
 #include "ScreenRecorder.h"
 #include "SystemScreens.h"
+#include "TranslationScreens.h"
 #include "catalog/CodeDescriptor.h"
 #include "config/ConfigDocumentChoice.h"
 #include "config/CrigTenderDoc.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv)
     screens::recordSystemWindows(recorder, app, *frame);
     screens::recordEquationWindows(recorder, app);
     screens::recordReviewWindows(recorder, *frame);
+    screens::recordTranslationWindow(recorder, app);
     screens::recordReportWindows(recorder, app, platform.platform());
 
     for (const QString& picture : recorder.written())

@@ -94,7 +94,7 @@ bool run(const Plan& plan, const std::string& in, const std::string& out, const 
         return writeFileAtomically(out, image.bytes, &message) || fail(platform, message);
     }
     std::vector<std::uint8_t> image;
-    if (!readAtMost(in, SideDocTransfer::kMaxImageBytes, image))
+    if (!readAtMost(in, SideDocTransfer::maxImageBytes(*plan.kind), image))
         return fail(platform, std::string(plan.kind->openFailure));
     if (const std::string failure = document->takeImage(image, platform.progress); !failure.empty())
         return fail(platform, failure);

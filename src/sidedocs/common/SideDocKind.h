@@ -2,6 +2,7 @@
 // What one kind of side document plugs into the shared read, send and convert flows:
 // its file names, its texts and how to make an empty document of it. Adding a kind
 // is one such row (see SideDocKinds in the command-line program).
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -35,6 +36,10 @@ struct SideDocKind {
     std::string_view sendErrorCaption; // "Error Sending Report"
 
     std::unique_ptr<SideDocument> (*create)();
+
+    // The biggest image a read takes in, when the kind's image may be bigger than
+    // the flows' own limit (a translation: 65,000 bytes of texts and its frame).
+    std::size_t maxImageBytes = 0;
 };
 
 } // namespace rt

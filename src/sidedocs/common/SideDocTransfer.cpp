@@ -158,11 +158,11 @@ std::optional<std::string> SideDocTransfer::takeReceived(const std::string& path
 {
     std::vector<std::uint8_t> image;
     try {
-        image.reserve(kMaxImageBytes);
+        image.reserve(maxImageBytes(m_kind));
     } catch (const std::bad_alloc&) {
         return kNoMemory;
     }
-    if (!SideDocConvert::readAtMost(path, kMaxImageBytes, image))
+    if (!SideDocConvert::readAtMost(path, maxImageBytes(m_kind), image))
         return std::string(m_kind.openFailure);
     std::string failure = m_document.takeImage(image, m_platform.progress);
     if (failure.empty()) {

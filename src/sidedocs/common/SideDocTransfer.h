@@ -50,8 +50,12 @@ public:
     void onDownloadDone(CDownloadThread& job) override;
     void onUploadDone(CUploadThread& job, bool succeeded) override;
 
-    // The biggest image a read takes in.
+    // The biggest image a read takes in, unless the kind says otherwise.
     static constexpr std::size_t kMaxImageBytes = 65000;
+    static std::size_t maxImageBytes(const SideDocKind& kind)
+    {
+        return kind.maxImageBytes != 0 ? kind.maxImageBytes : kMaxImageBytes;
+    }
 
 private:
     std::optional<std::size_t> chooseTarget(const TargetChooser& chooser) const;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "comm/Connection.h"
+#include "comm/LinkAddress.h"
 #include "comm/PortProfile.h"
 #include "ui/config/CPortSettings.h"
 #include "ui/config/IpAddressEdit.h"
@@ -90,10 +90,10 @@ void CCommSetupDialog::portChosen(int index)
 void CCommSetupDialog::accept()
 {
     // A serial frame carries the unit address in two digits.
-    const int unitAddress = static_cast<int>(ipAddress() & 0xFF);
-    if (commPort() > 0 && unitAddress > 99) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Communications Error"),
-                        QString::fromStdString(Connection::SerialAddressRefusal(unitAddress)), QMessageBox::Ok, this);
+    const int unitAddress = UnitAddressOf(ipAddress());
+    if (commPort() > 0 && !IsSerialUnitAddress(unitAddress)) {
+        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kSerialAddressCaption),
+                        QString::fromStdString(SerialAddressRefusal(unitAddress)), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;

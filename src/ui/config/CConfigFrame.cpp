@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QHostAddress>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -10,6 +9,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "comm/LinkAddress.h"
 #include "config/ConfigurationCheck.h"
 #include "config/CrigTenderDoc.h"
 #include "config/TransferPreconditions.h"
@@ -36,15 +36,7 @@ enum Rule : int { kAlways, kReading, kWriting };
 // Where a command goes.
 enum Place : int { kFileMenu, kControllerMenu, kOptionsMenu };
 
-struct CommandInfo {
-    int id;
-    const char* text;
-    const char* shortcut;
-    void (*run)(CConfigFrame&);
-    Rule rule;
-    Place place;
-    bool separatorBefore;
-};
+using CommandInfo = FrameCommand<CConfigFrame>;
 
 // Every command of the frame, in menu order.
 const CommandInfo kCommands[] = {
@@ -115,7 +107,7 @@ constexpr char kAskToSave[] = "Save changes to %1?";
 constexpr char kUntitled[] = "rackPilot.net Config%d";
 constexpr char kMlExtension[] = ".ml";
 constexpr char kPdfExtension[] = ".pdf";
-constexpr char kBrowseAddress[] = "http://%d.%d.%d.%d";
+const std::string kBrowseScheme = "http://";
 constexpr char kNoLinkText[] = "Comm Not Enabled";
 
 int g_newDocumentNumber = 0;
@@ -134,21 +126,13 @@ std::string withExtension(const std::string& name, const char* extension)
 
 std::optional<TcpLinkRequest> TcpLinkRequest::parse(const QString& text, int defaultPort)
 {
-    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
-    if (parts.size() > 2 || parts.front().isEmpty())
-        return std::nullopt;
-    QHostAddress host;
-    if (!host.setAddress(parts.front()) || host.protocol() != QAbstractSocket::IPv4Protocol)
+    const std::optional<Ipv4Endpoint> endpoint =
+        ParseIpv4Endpoint(fromQt(text.trimmed()), static_cast<unsigned short>(defaultPort));
+    if (!endpoint)
         return std::nullopt;
     TcpLinkRequest request;
-    request.address = host.toIPv4Address();
-    request.port = defaultPort;
-    if (parts.size() == 2) {
-        bool ok = false;
-        request.port = parts[1].toInt(&ok);
-        if (!ok || request.port <= 0 || request.port > 0xFFFF)
-            return std::nullopt;
-    }
+    request.address = endpoint->address;
+    request.port = endpoint->port;
     return request;
 }
 
@@ -186,18 +170,10 @@ CConfigFrame::~CConfigFrame()
 
 void CConfigFrame::buildCommands()
 {
-    for (const CommandInfo& info : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(info.text), this);
-        action->setObjectName(QStringLiteral("command%1").arg(info.id));
-        action->setData(static_cast<int>(info.rule));
-        if (info.shortcut[0] != '\0')
-            action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
-        if (const char* help = helpTextOf(info.id))
+    m_commands.build(*this, kCommands);
+    for (const auto& [id, action] : m_commands.actions()) {
+        if (const char* help = helpTextOf(id))
             action->setStatusTip(QString::fromLatin1(help));
-        auto* run = info.run;
-        connect(action, &QAction::triggered, this, [this, run] { run(*this); });
-        addAction(action);
-        m_actions[info.id] = action;
     }
 }
 
@@ -215,31 +191,19 @@ void CConfigFrame::buildControllerMenu()
     menuBar()->insertMenu(before, controller);
     if (options != nullptr)
         options->addSeparator();
-    for (const CommandInfo& info : kCommands) {
-        QMenu* menu = info.place == kControllerMenu ? controller : info.place == kOptionsMenu ? options : nullptr;
-        if (menu == nullptr)
-            continue;
-        if (info.separatorBefore)
-            menu->addSeparator();
-        menu->addAction(m_actions.at(info.id));
-    }
+    m_commands.addTo(controller, kControllerMenu);
+    if (options != nullptr)
+        m_commands.addTo(options, kOptionsMenu);
 }
 
 void CConfigFrame::addDocumentFileCommands(QMenu* fileMenu)
 {
-    for (const CommandInfo& info : kCommands) {
-        if (info.place != kFileMenu)
-            continue;
-        if (info.separatorBefore)
-            fileMenu->addSeparator();
-        fileMenu->addAction(m_actions.at(info.id));
-    }
+    m_commands.addTo(fileMenu, kFileMenu);
 }
 
 QAction* CConfigFrame::action(int commandId) const
 {
-    const auto found = m_actions.find(commandId);
-    return found == m_actions.end() ? nullptr : found->second;
+    return m_commands.action(commandId);
 }
 
 bool CConfigFrame::enabledNow(int rule) const
@@ -267,7 +231,7 @@ QString CConfigFrame::linkDescription() const
 void CConfigFrame::refreshState()
 {
     setConnectionState(m_document->onlineState(), linkDescription());
-    for (const auto& [id, action] : m_actions)
+    for (const auto& [id, action] : m_commands.actions())
         action->setEnabled(enabledNow(action->data().toInt()));
     updateTitle();
 }
@@ -421,10 +385,7 @@ void CConfigFrame::communicationsOptions()
 
 void CConfigFrame::browseController()
 {
-    const std::uint32_t address = m_document->connection().ipAddress();
-    m_platform.shell.openDocument(format(kBrowseAddress, static_cast<int>(address >> 24),
-                                         static_cast<int>((address >> 16) & 0xFF),
-                                         static_cast<int>((address >> 8) & 0xFF), static_cast<int>(address & 0xFF)));
+    m_platform.shell.openDocument(kBrowseScheme + Ipv4Text(m_document->connection().ipAddress()));
 }
 
 void CConfigFrame::openTerminal()

@@ -14,6 +14,7 @@
 #include "config/LogRetrieval.h"
 #include "platform/Platform.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/FrameCommands.h"
 
 class QAction;
 class QPrinter;
@@ -150,7 +151,7 @@ private:
     std::unique_ptr<CrigTenderDoc> m_document;
     CDirectoryTreeView* m_tree = nullptr;
     CParamListView* m_list = nullptr;
-    std::map<int, QAction*> m_actions;
+    FrameCommands<CConfigFrame> m_commands;
     int m_observer = 0;
     bool m_busy = false;
 };

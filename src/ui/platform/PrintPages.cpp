@@ -13,11 +13,17 @@ namespace rt::ui {
 
 int PrintPages::paint(QPrinter& printer, const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut)
 {
+    // Fixed pitch, so that columns of the listing line up.
+    return paint(printer, FixedPitchFont::font(kPointSize), layOut);
+}
+
+int PrintPages::paint(QPrinter& printer, const QFont& font,
+                      const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut)
+{
     QPainter painter;
     if (!painter.begin(&printer))
         return 0;
-    // Fixed pitch, so that columns of the listing line up.
-    painter.setFont(FixedPitchFont::font(kPointSize));
+    painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = std::max(1, metrics.height());
     const int linesPerPage = static_cast<int>(printer.pageRect(QPrinter::DevicePixel).height()) / lineHeight;

@@ -7,6 +7,7 @@
 
 #include "config/PrintLayout.h"
 
+class QFont;
 class QPrinter;
 class QWidget;
 
@@ -23,6 +24,9 @@ public:
     // `layOut` gets the number of lines a page holds. Returns the number of
     // pages painted, 0 when the printer could not be started.
     static int paint(QPrinter& printer, const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut);
+    // The same in a font of the caller's (a character set's own, for one).
+    static int paint(QPrinter& printer, const QFont& font,
+                     const std::function<std::vector<PrintPage>(int linesPerPage)>& layOut);
 
     // "&Print...": the printer dialog, then `print` on the chosen printer.
     using Printing = std::function<int(QPrinter& printer)>;

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "ui/shell/ProgramRevision.h"
+#include "util/ProgramVersion.h"
 #include "ui/platform/QtText.h"
 #include "util/Format.h"
 
@@ -21,7 +21,7 @@ constexpr int kIconSize = 32;
 
 QString CAboutDlg::revisionText()
 {
-    return toQt(format("rigTender Revision %.2f", kProgramRevision));
+    return toQt(format("rigTender Revision %.2f", rt::kProgramRevision));
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)

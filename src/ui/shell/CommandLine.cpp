@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "util/ProgramVersion.h"
+
 namespace rt::ui {
 namespace {
 
@@ -16,7 +18,17 @@ CommandLine failure(const QString& error)
 
 QString CommandLine::usage()
 {
-    return QStringLiteral("usage: rigtender [--tcp HOST[:PORT]] [FILE | --print FILE | --print-to FILE PRINTER]");
+    return QStringLiteral("usage: rigtender [--tcp HOST[:PORT]] [FILE | --print FILE | --print-to FILE PRINTER]\n"
+                          "       rigtender --help | --version");
+}
+
+QString CommandLine::infoText() const
+{
+    switch (action) {
+    case Action::ShowVersion: return QString::fromLatin1(kProgramVersionLine);
+    case Action::ShowHelp: return usage();
+    default: return {};
+    }
 }
 
 QStringList CommandLine::arguments() const
@@ -36,6 +48,12 @@ QStringList CommandLine::arguments() const
         break;
     case Action::PrintTo:
         result << QStringLiteral("--print-to") << absolute << printer;
+        break;
+    case Action::ShowVersion:
+        result << QStringLiteral("--version");
+        break;
+    case Action::ShowHelp:
+        result << QStringLiteral("--help");
         break;
     }
     return result;
@@ -63,6 +81,10 @@ CommandLine CommandLine::parseAction(const QStringList& arguments)
     if (arguments.isEmpty())
         return result;
     const QString& first = arguments.front();
+    if (arguments.size() == 1 && (first == QLatin1String("--version") || first == QLatin1String("--help"))) {
+        result.action = first == QLatin1String("--version") ? Action::ShowVersion : Action::ShowHelp;
+        return result;
+    }
     if (first == QLatin1String("--print") || first == QLatin1String("--print-to")) {
         const bool printTo = first == QLatin1String("--print-to");
         const qsizetype expected = printTo ? 3 : 2;

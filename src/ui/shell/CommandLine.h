@@ -8,7 +8,8 @@
 namespace rt::ui {
 
 struct CommandLine {
-    enum class Action { NewDocument, Open, Print, PrintTo };
+    // ShowVersion and ShowHelp print infoText() and end the program.
+    enum class Action { NewDocument, Open, Print, PrintTo, ShowVersion, ShowHelp };
 
     Action action = Action::NewDocument;
     QString file;
@@ -22,6 +23,8 @@ struct CommandLine {
     static CommandLine parse(const QStringList& arguments);
     static CommandLine parseAction(const QStringList& arguments);
     static QString usage();
+    // What --version or --help prints; empty for every other action.
+    QString infoText() const;
     // The arguments that ask for the same from another folder (the file made
     // absolute): what a second start hands to the running instance.
     QStringList arguments() const;

@@ -4,6 +4,7 @@
 #include "ui/shell/RigTenderApp.h"
 #include "ui/sidedocs/equations/EquationDocumentType.h"
 #include "ui/sidedocs/report/ReportDocumentType.h"
+#include "ui/sidedocs/translation/TranslationDocumentType.h"
 
 namespace rt::ui {
 
@@ -12,6 +13,7 @@ void registerStandardDocumentTypes(RigTenderApp& app)
     app.documentTypes().add(ConfigDocumentType::make(app));
     app.documentTypes().add(ReportDocumentType::make(app));
     app.documentTypes().add(EquationDocumentType::make(app));
+    app.documentTypes().add(TranslationDocumentType::make(app));
 }
 
 } // namespace rt::ui

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "comm/Connection.h"
+#include "comm/LinkAddress.h"
 #include "sidedocs/common/ControllerLinkOf.h"
 #include "support/FakePlatform.h"
 
@@ -16,7 +17,7 @@ TEST(ControllerLinkOf, TakesTheAddressAndWhetherTheLinkIsTcpIp)
     ASSERT_TRUE(tcp.has_value());
     EXPECT_TRUE(tcp->tcpIp);
     EXPECT_EQ(tcp->ipAddress, 0x7F000102u);
-    EXPECT_EQ(dottedAddress(tcp->ipAddress), "127.0.1.2");
+    EXPECT_EQ(Ipv4Text(tcp->ipAddress), "127.0.1.2");
     connection.setLinkSettings(2, 0x7F000102);
     EXPECT_FALSE(controllerLinkOf(&connection)->tcpIp) << "COM 2";
     EXPECT_FALSE(controllerLinkOf(nullptr).has_value()) << "no configuration document open";

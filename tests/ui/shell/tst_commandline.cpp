@@ -1,5 +1,7 @@
 // What the program is asked to do by its arguments.
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include "ui/shell/CommandLine.h"
@@ -13,6 +15,7 @@ class TestCommandLine : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void versionAndHelpNeedNoDisplay();
     void argumentsAskForTheSameElsewhere_data();
     void argumentsAskForTheSameElsewhere();
 };
@@ -37,6 +40,10 @@ void TestCommandLine::parse_data()
                                     << "" << "";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << false << Action::NewDocument << "" << "";
     QTest::newRow("two files") << QStringList{"a.ml", "b.ml"} << false << Action::NewDocument << "" << "";
+    QTest::newRow("version") << QStringList{"--version"} << true << Action::ShowVersion << "" << "";
+    QTest::newRow("help") << QStringList{"--help"} << true << Action::ShowHelp << "" << "";
+    QTest::newRow("version with a file") << QStringList{"--version", "a.ml"} << false << Action::NewDocument << ""
+                                         << "";
 }
 
 void TestCommandLine::parse()
@@ -52,6 +59,37 @@ void TestCommandLine::parse()
     QCOMPARE(result.file, file);
     QCOMPARE(result.printer, printer);
     QVERIFY(result.ok() || !result.error.isEmpty());
+    const bool informs = action == Action::ShowVersion || action == Action::ShowHelp;
+    QCOMPARE(result.infoText().isEmpty(), !informs);
+}
+
+// The program answers --version and --help and ends before it looks for a
+// display: run here with none at all.
+void TestCommandLine::versionAndHelpNeedNoDisplay()
+{
+#ifdef RT_DESKTOP_PATH
+    const QString usage = QStringLiteral("usage: rigtender [--tcp HOST[:PORT]] [FILE | --print FILE | --print-to FILE "
+                                         "PRINTER]\n       rigtender --help | --version\n");
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("--version"), QStringLiteral("rigTender 0.09\n")},
+        {QStringLiteral("--help"), usage},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto& [option, expected] : cases) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(RT_DESKTOP_PATH), {option});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), expected);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    }
+#else
+    QSKIP("the desktop program was not built");
+#endif
 }
 
 void TestCommandLine::argumentsAskForTheSameElsewhere_data()

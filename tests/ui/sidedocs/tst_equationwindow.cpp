@@ -68,7 +68,7 @@ QStringList shownLines(const CEquationFrame& frame)
 
 std::vector<std::uint8_t> fileBytes(const std::string& path)
 {
-    const std::string text = rt::test::readFile(path);
+    const std::string text = rt::test::fileText(path);
     return {text.begin(), text.end()};
 }
 
@@ -103,7 +103,7 @@ private:
     void fill(int count);
     // An FTP server on loopback for the controller, and a configuration window
     // whose TCP/IP link the transfers use.
-    rt::test::FtpTestServer& startController(rt::test::ScratchFolder& root);
+    rt::test::FtpTestServer& startController(rt::test::TempFolder& root);
 
     QTemporaryDir m_dir;
     std::unique_ptr<QtPlatform> m_qt;
@@ -152,7 +152,7 @@ void TestEquationWindow::fill(int count)
     m_frame->refresh(std::nullopt);
 }
 
-rt::test::FtpTestServer& TestEquationWindow::startController(rt::test::ScratchFolder& root)
+rt::test::FtpTestServer& TestEquationWindow::startController(rt::test::TempFolder& root)
 {
     fs::create_directory(root.path() / "CONFIG");
     m_server = std::make_unique<rt::test::FtpTestServer>(root.path(), rt::test::FtpTestServer::Options{.password = kCode});
@@ -389,7 +389,7 @@ void TestEquationWindow::saveOpenAndPrint()
 
 void TestEquationWindow::dumpAndReadAgainstAnFtpServer()
 {
-    rt::test::ScratchFolder root;
+    rt::test::TempFolder root;
     rt::test::FtpTestServer& server = startController(root);
     QVERIFY(server.isRunning());
 
@@ -421,7 +421,7 @@ void TestEquationWindow::dumpAndReadAgainstAnFtpServer()
 
 void TestEquationWindow::aFailedReadClosesTheNewWindow()
 {
-    rt::test::ScratchFolder root;
+    rt::test::TempFolder root;
     rt::test::FtpTestServer& server = startController(root);
     QVERIFY(server.isRunning());
     m_frame->transfer().starter().jobDefaults().port = server.port();
@@ -439,7 +439,7 @@ void TestEquationWindow::documentTypeMakesAndOpensSets()
     const DocumentType type = EquationDocumentType::make(*m_app);
     QCOMPARE(type.resourceId, 8);
     QCOMPARE(type.commandId, 11844);
-    QCOMPARE(type.newMenuText, QStringLiteral("&Equation Set"));
+    QCOMPARE(type.newMenuText, QStringLiteral("rackPilot.net &Equation File"));
     QCOMPARE(type.field(DocumentType::FilterName), QStringLiteral("rackPilot.net Equation File (*.EQM)"));
     QVERIFY(type.handles(QStringLiteral("/tmp/bay3.eqm")));
     QVERIFY(!type.handles(QStringLiteral("/tmp/bay3.ml")));

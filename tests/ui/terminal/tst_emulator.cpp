@@ -312,9 +312,9 @@ void TestEmulator::titleArmListAndOneFramePerDocument()
     QCOMPARE(m_terminal->view()->helpContext(), rt::kTerminalHelpContext);
     // With no command in the entry, help is the terminal's page with its command list.
     m_terminal->action(CEmulatorFrame::kCmdHelpTopics)->trigger();
-    QVERIFY(m_app->help().browser() != nullptr);
-    QCOMPARE(m_app->help().browser()->topic(), rt::kTerminalHelpContext);
-    QVERIFY(m_app->help().browser()->toPlainText().startsWith(QStringLiteral("Terminal Emulator\n")));
+    QVERIFY(m_fx.app->help().browser() != nullptr);
+    QCOMPARE(m_fx.app->help().browser()->topic(), rt::kTerminalHelpContext);
+    QVERIFY(m_fx.app->help().browser()->toPlainText().startsWith(QStringLiteral("Terminal Emulator\n")));
     QVERIFY(m_terminal->view()->transcriptBox()->isReadOnly());
     QCOMPARE(m_terminal->view()->transcriptBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(m_terminal->view()->transcriptBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -628,7 +628,7 @@ void TestEmulator::timeStampsOptionPrefixesLinesAndIsRemembered()
     QVERIFY(inOptions());
 
     stamps->trigger();
-    QCOMPARE(m_fake->profile.getInt("Terminal", "TimeStamps", 0), 1);
+    QCOMPARE(m_fx.fake->profile.getInt("Terminal", "TimeStamps", 0), 1);
     typeLine(QStringLiteral("pv sy 111"));
     const QString line = QStringLiteral("01PV SY 111") + pad(31) + QStringLiteral(" PV SY 111 0\n");
     // The desktop's own clock: the stamp is the local time of the line.
@@ -639,16 +639,16 @@ void TestEmulator::timeStampsOptionPrefixesLinesAndIsRemembered()
              qPrintable(transcript()));
 
     // A terminal opened later starts with the option as it was left.
-    m_app.reset();
+    m_fx.app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_app = std::make_unique<RigTenderApp>(*m_qt);
+    m_fx.app = std::make_unique<RigTenderApp>(*m_fx.qt);
     m_config = newConfigFrame();
     m_terminal = openTerminal(m_config);
     QVERIFY(m_terminal->action(CEmulatorFrame::kCmdTimeStamps)->isChecked());
     m_terminal->action(CEmulatorFrame::kCmdTimeStamps)->trigger();
     typeLine(QStringLiteral("pv sy 111"));
     QTRY_COMPARE_WITH_TIMEOUT(transcript(), line, kWaitMs);
-    QCOMPARE(m_fake->profile.getInt("Terminal", "TimeStamps", 1), 0);
+    QCOMPARE(m_fx.fake->profile.getInt("Terminal", "TimeStamps", 1), 0);
 }
 
 QTEST_MAIN(TestEmulator)

@@ -1,5 +1,5 @@
 #pragma once
-// The equation set document type (resource 8): File > New "&Equation Set" makes
+// The equation set document type (resource 8): File > New "rackPilot.net Equation File" makes
 // an empty set, and ".EQM" files open into it.
 #include "ui/shell/DocumentType.h"
 

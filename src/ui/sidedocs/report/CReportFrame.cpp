@@ -36,29 +36,29 @@ GridCell firstCell()
     return GridCell{0, 0};
 }
 
-std::vector<FrameCommand> commandsOf(CReportFrame& f)
-{
-    CReportView& v = *f.view();
-    return {
-        {CReportFrame::kCmdSave, "&Save", "Ctrl+S", kNothing, kFileMenu, true, [&f] { f.save(); }},
-        {CReportFrame::kCmdSaveAs, "Save &As...", "", kNothing, kFileMenu, false, [&f] { f.saveAs(); }},
-        {CReportFrame::kCmdPrint, "&Print...", "Ctrl+P", kNothing, kFileMenu, true, [&f] { f.print(); }},
-        {CReportFrame::kCmdPrintToPdf, "Print to P&DF...", "", kNothing, kFileMenu, false, [&f] { f.printToPdf(); }},
-        {CReportFrame::kCmdInsertNew, "&Insert New Item...", "", kNothing, kEditMenu, false,
-         [&v] { v.insertNew(firstCell()); }},
-        {CReportFrame::kCmdEditSelected, "&Edit Selected Item...", "", kFocusedItem, kEditMenu, false,
-         [&v] { v.editFocused(); }},
-        {CReportFrame::kCmdCut, "Cu&t", "Ctrl+X", kFocusedItem, kEditMenu, true, [&v] { v.cutFocused(); }},
-        {CReportFrame::kCmdCopy, "&Copy", "Ctrl+C", kFocusedItem, kEditMenu, false, [&v] { v.copyFocused(); }},
-        {CReportFrame::kCmdPaste, "&Paste", "Ctrl+V", kClipboard, kEditMenu, false, [&v] { v.paste(); }},
-        {CReportFrame::kCmdRead, "&Read Report from rackPilot.net", "", kNothing, kEditMenu, true,
-         [&f] { f.readReport(); }},
-        {CReportFrame::kCmdDump, "&Dump Report to rackPilot.net", "", kNothing, kEditMenu, false,
-         [&f] { f.dumpReport(); }},
-        {CReportFrame::kCmdOptions, "&Options for Report...", "", kNothing, kOptionsMenu, false,
-         [&v] { v.showOptions(); }},
-    };
-}
+const FrameCommand<CReportFrame> kCommands[] = {
+    {CReportFrame::kCmdSave, "&Save", "Ctrl+S", [](CReportFrame& f) { f.save(); }, kNothing, kFileMenu, true},
+    {CReportFrame::kCmdSaveAs, "Save &As...", "", [](CReportFrame& f) { f.saveAs(); }, kNothing, kFileMenu, false},
+    {CReportFrame::kCmdPrint, "&Print...", "Ctrl+P", [](CReportFrame& f) { f.print(); }, kNothing, kFileMenu, true},
+    {CReportFrame::kCmdPrintToPdf, "Print to P&DF...", "", [](CReportFrame& f) { f.printToPdf(); }, kNothing,
+     kFileMenu, false},
+    {CReportFrame::kCmdInsertNew, "&Insert New Item...", "", [](CReportFrame& f) { f.view()->insertNew(firstCell()); },
+     kNothing, kEditMenu, false},
+    {CReportFrame::kCmdEditSelected, "&Edit Selected Item...", "", [](CReportFrame& f) { f.view()->editFocused(); },
+     kFocusedItem, kEditMenu, false},
+    {CReportFrame::kCmdCut, "Cu&t", "Ctrl+X", [](CReportFrame& f) { f.view()->cutFocused(); }, kFocusedItem,
+     kEditMenu, true},
+    {CReportFrame::kCmdCopy, "&Copy", "Ctrl+C", [](CReportFrame& f) { f.view()->copyFocused(); }, kFocusedItem,
+     kEditMenu, false},
+    {CReportFrame::kCmdPaste, "&Paste", "Ctrl+V", [](CReportFrame& f) { f.view()->paste(); }, kClipboard, kEditMenu,
+     false},
+    {CReportFrame::kCmdRead, "&Read Report from rackPilot.net", "", [](CReportFrame& f) { f.readReport(); },
+     kNothing, kEditMenu, true},
+    {CReportFrame::kCmdDump, "&Dump Report to rackPilot.net", "", [](CReportFrame& f) { f.dumpReport(); }, kNothing,
+     kEditMenu, false},
+    {CReportFrame::kCmdOptions, "&Options for Report...", "", [](CReportFrame& f) { f.view()->showOptions(); },
+     kNothing, kOptionsMenu, false},
+};
 
 constexpr char kEditMenuTitle[] = "&Edit";
 constexpr char kOptionsMenuTitle[] = "&Options";
@@ -95,7 +95,7 @@ CReportFrame::~CReportFrame() = default;
 
 void CReportFrame::buildCommands()
 {
-    m_commands = std::make_unique<FrameCommands>(*this, commandsOf(*this));
+    m_commands.build(*this, kCommands);
 }
 
 void CReportFrame::buildMenus()
@@ -107,20 +107,19 @@ void CReportFrame::buildMenus()
     auto* edit = new QMenu(QString::fromLatin1(kEditMenuTitle), this);
     edit->setObjectName(QStringLiteral("editMenu"));
     menuBar()->insertMenu(options != nullptr ? options->menuAction() : nullptr, edit);
-    m_commands->addTo(*edit, kEditMenu);
+    m_commands.addTo(edit, kEditMenu);
     if (options != nullptr)
-        m_commands->addTo(*options, kOptionsMenu, options->actions().isEmpty() ? nullptr : options->actions().front());
+        m_commands.addTo(options, kOptionsMenu);
 }
 
 void CReportFrame::addDocumentFileCommands(QMenu* fileMenu)
 {
-    if (m_commands)
-        m_commands->addTo(*fileMenu, kFileMenu);
+    m_commands.addTo(fileMenu, kFileMenu);
 }
 
 QAction* CReportFrame::action(int commandId) const
 {
-    return m_commands->action(commandId);
+    return m_commands.action(commandId);
 }
 
 std::string CReportFrame::title() const
@@ -132,9 +131,10 @@ void CReportFrame::updateCommands()
 {
     const bool focused = m_view->focusedItem() != nullptr;
     const bool clipboard = CReportView::clipboardHasItem();
-    m_commands->enable([focused, clipboard](int need) {
-        return need == kNothing || (need == kFocusedItem && focused) || (need == kClipboard && clipboard);
-    });
+    for (const auto& [id, action] : m_commands.actions()) {
+        const int need = action->data().toInt();
+        action->setEnabled(need == kNothing || (need == kFocusedItem && focused) || (need == kClipboard && clipboard));
+    }
 }
 
 void CReportFrame::updateTitle()

@@ -9,6 +9,7 @@
 #include "sidedocs/common/SideDocTransfer.h"
 #include "sidedocs/report/CReport.h"
 #include "ui/shell/CDocFrame.h"
+#include "ui/shell/FrameCommands.h"
 
 class QAction;
 class QMenu;
@@ -17,7 +18,6 @@ class QPrinter;
 namespace rt::ui {
 
 class CReportView;
-class FrameCommands;
 
 class CReportFrame : public CDocFrame {
     Q_OBJECT
@@ -92,7 +92,7 @@ private:
     std::string m_path;
     std::string m_untitled;
     CReportView* m_view = nullptr;
-    std::unique_ptr<FrameCommands> m_commands;
+    FrameCommands<CReportFrame> m_commands;
     std::unique_ptr<SideDocTransfer> m_transfer;
     SideDocTransfer::LinkSource m_linkSource;
     TransferSetup m_transferSetup;

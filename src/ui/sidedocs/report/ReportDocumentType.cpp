@@ -11,7 +11,7 @@ DocumentType ReportDocumentType::make(RigTenderApp& app)
     DocumentType type;
     type.resourceId = kResourceId;
     type.resource = QString::fromLatin1(kResource);
-    type.newMenuText = QStringLiteral("&Report");
+    type.newMenuText = QStringLiteral("rackPilot.net &Report Definition File");
     type.newStatusTip = QStringLiteral("Create a new rigTender.net report definition");
     type.commandId = kNewCommand;
     type.makeFramesWith<CReportFrame>([&app] { return new CReportFrame(app, app.platform().platform()); });

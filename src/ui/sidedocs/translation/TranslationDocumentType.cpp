@@ -1,0 +1,29 @@
+#include "ui/sidedocs/translation/TranslationDocumentType.h"
+
+#include "ui/platform/QtPlatform.h"
+#include "ui/shell/RigTenderApp.h"
+#include "ui/sidedocs/translation/TranslationFrame.h"
+
+namespace rt::ui {
+
+DocumentType TranslationDocumentType::make(RigTenderApp& app)
+{
+    DocumentType type;
+    type.resourceId = kResourceId;
+    type.resource = QString::fromLatin1(kResource);
+    type.newMenuText = QStringLiteral("rackPilot.net &Translation File");
+    type.newStatusTip = QStringLiteral("Create a new translation of the rackPilot.net's texts");
+    type.commandId = kNewCommand;
+    type.createNew = [&app]() -> QMainWindow* { return new TranslationFrame(app, app.platform().platform()); };
+    type.open = [&app](const QString& path) -> QMainWindow* {
+        auto* frame = new TranslationFrame(app, app.platform().platform());
+        if (!frame->loadFile(path)) {
+            delete frame;
+            return nullptr;
+        }
+        return frame;
+    };
+    return type;
+}
+
+} // namespace rt::ui

@@ -1,0 +1,3 @@
+#pragma once
+// Sample for the Qt check: the desktop may include Qt.
+#include <QWidget>
