@@ -15,6 +15,7 @@
 #include <map>
 
 #include "EquationScreens.h"
+#include "ReportScreens.h"
 #include "ReviewScreens.h"
 #include "ScreenRecorder.h"
 #include "SystemScreens.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv)
     screens::recordEquationWindows(recorder, app);
     screens::recordReviewWindows(recorder, *frame);
     screens::recordTranslationWindow(recorder, app);
+    screens::recordReportWindows(recorder, app, platform.platform());
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));

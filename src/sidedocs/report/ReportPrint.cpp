@@ -56,4 +56,19 @@ std::vector<Page> pages(const CReport& report, std::time_t when)
     return result;
 }
 
+std::vector<PrintPage> printPages(const CReport& report, std::time_t when, int linesPerPage)
+{
+    const std::size_t perSheet = static_cast<std::size_t>(std::max(1, linesPerPage));
+    std::vector<PrintPage> sheets;
+    for (const Page& page : pages(report, when)) {
+        for (std::size_t at = 0; at < page.size(); ++at) {
+            if (at % perSheet == 0)
+                sheets.emplace_back();
+            const PrintLineKind kind = at == 0 ? PrintLineKind::Title : PrintLineKind::Item;
+            sheets.back().push_back(PrintLine{static_cast<int>(at % perSheet), page[at], kind});
+        }
+    }
+    return sheets;
+}
+
 } // namespace rt::ReportPrint

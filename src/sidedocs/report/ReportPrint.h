@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "config/PrintLayout.h"
+
 namespace rt {
 
 class CReport;
@@ -18,6 +20,9 @@ using Page = std::vector<std::string>;
 std::string heading(const std::string& title, std::time_t when);
 // One page per page of the report (lines per page grid lines each, at least one page).
 std::vector<Page> pages(const CReport& report, std::time_t when);
+// The same pages on a printer whose page holds `linesPerPage` text lines: a report page
+// longer than that goes on over further sheets; each heading prints as a title.
+std::vector<PrintPage> printPages(const CReport& report, std::time_t when, int linesPerPage);
 
 } // namespace ReportPrint
 } // namespace rt

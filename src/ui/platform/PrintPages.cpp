@@ -1,9 +1,11 @@
 #include "ui/platform/PrintPages.h"
 
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 
+#include "platform/FileChooser.h"
 #include "ui/platform/FixedPitchFont.h"
 #include "ui/platform/QtText.h"
 
@@ -35,6 +37,30 @@ int PrintPages::paint(QPrinter& printer, const QFont& font,
     }
     painter.end();
     return painted;
+}
+
+void PrintPages::throughDialog(QWidget* parent, const Printing& print)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        print(printer);
+}
+
+bool PrintPages::toPdf(FileChooser& files, const std::string& baseName, const Printing& print)
+{
+    FileDialogRequest request;
+    request.title = "Print to PDF";
+    request.defaultName = baseName + ".pdf";
+    request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||";
+    request.defaultExtension = ".pdf";
+    const std::optional<std::string> path = files.chooseSaveFile(request);
+    if (!path)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(toQt(*path));
+    return print(printer) > 0;
 }
 
 } // namespace rt::ui

@@ -27,6 +27,21 @@ struct DocumentType {
     QString field(Field which) const;
     // Whether the file's name ends in this type's extension (letter case ignored).
     bool handles(const QString& path) const;
+
+    // A document type whose frames `make` builds: empty for File > New, read with the
+    // frame's loadFile for Open (the frame goes again when that fails).
+    template <class Frame>
+    void makeFramesWith(std::function<Frame*()> make)
+    {
+        createNew = [make]() -> QMainWindow* { return make(); };
+        open = [make](const QString& path) -> QMainWindow* {
+            Frame* frame = make();
+            if (frame->loadFile(path))
+                return frame;
+            delete frame;
+            return nullptr;
+        };
+    }
 };
 
 } // namespace rt::ui

@@ -375,6 +375,19 @@ TEST(ReportPrint, PagesCarryTheHeadingAndTheItemsAtTheirColumns)
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], (Texts{"Ticket Sample - Printed December 12, 2025 16:00 ", "  Bay 3", "", ""}));
     EXPECT_EQ(pages[1], (Texts{"Ticket Sample - Printed December 12, 2025 16:00 ", "", "Signed", ""}));
+
+    // On sheets of three lines each report page of four lines takes two sheets.
+    const std::vector<PrintPage> sheets = ReportPrint::printPages(report, when, 3);
+    const std::string heading = "Ticket Sample - Printed December 12, 2025 16:00 ";
+    const std::vector<PrintPage> expected = {
+        {{0, heading, PrintLineKind::Title}, {1, "  Bay 3", PrintLineKind::Item}, {2, "", PrintLineKind::Item}},
+        {{0, "", PrintLineKind::Item}},
+        {{0, heading, PrintLineKind::Title}, {1, "", PrintLineKind::Item}, {2, "Signed", PrintLineKind::Item}},
+        {{0, "", PrintLineKind::Item}},
+    };
+    EXPECT_EQ(sheets, expected);
+    EXPECT_EQ(ReportPrint::printPages(report, when, 60).size(), 2u);
+    EXPECT_EQ(ReportPrint::printPages(report, when, 0).size(), 8u) << "a sheet holds at least one line";
 }
 
 } // namespace
