@@ -81,14 +81,7 @@ void CDatabaseView::refresh(std::optional<int> select)
 
 CSearchDlg* CDatabaseView::showFind()
 {
-    if (!m_search) {
-        m_search = new CSearchDlg(window());
-        connect(m_search, &CSearchDlg::notice, this, &CDatabaseView::searchNotice);
-    }
-    m_search->show();
-    m_search->raise();
-    m_search->activateWindow();
-    return m_search;
+    return CSearchDlg::showFor(m_search, this, &CDatabaseView::searchNotice);
 }
 
 void CDatabaseView::searchNotice(SearchNotice notice)
