@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "../../transfer/TransferTestSupport.h"
 #include "sidedocs/carddb/CDatabase.h"
@@ -24,16 +23,9 @@ constexpr const char* kCode = "31337";
 const std::string kDamaged = "The card database read may be damaged: its checksum does not match its contents. "
                              "Check the records before sending them back.";
 
-Bytes bytesOf(const std::string& path)
+std::string textOf(const Bytes& bytes)
 {
-    const std::string text = fileText(path);
-    return Bytes(text.begin(), text.end());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 const Strings kSample{"002070001,Smith,Tanker 12,,1234", "0A1,Jones,,Hazmat,0042", "1,M\xFCller,,,0007"};
@@ -73,7 +65,7 @@ TEST_F(CardDbCliTest, ConvertBothWaysAndWarnOfADamagedImage)
 {
     const CliRun toImage = runCli({"convert", local.file("rack7.DDM"), local.file("CARDDATA.CFG")});
     ASSERT_EQ(toImage.exitCode, 0) << toImage.err;
-    EXPECT_EQ(bytesOf(local.file("CARDDATA.CFG")), CardImage::build(kSample));
+    EXPECT_EQ(fileText(local.file("CARDDATA.CFG")), textOf(CardImage::build(kSample)));
 
     const CliRun back = runCli({"convert", local.file("CARDDATA.CFG"), local.file("back.ddm"), "--kind", "database"});
     ASSERT_EQ(back.exitCode, 0) << back.err;
@@ -83,7 +75,7 @@ TEST_F(CardDbCliTest, ConvertBothWaysAndWarnOfADamagedImage)
     // Unsorted and with a checksum that does not fit: read, sorted, and warned of.
     Bytes damaged = CardImage::build({"B,,,,0001", "A,,,,0002"});
     damaged.back() ^= 1;
-    writeBytes(local.file("damaged.cfg"), damaged);
+    local.write("damaged.cfg", textOf(damaged));
     const CliRun warned = runCli({"convert", local.file("damaged.cfg"), local.file("damaged.DDM"), "--kind", "database"});
     EXPECT_EQ(warned.exitCode, 0);
     EXPECT_EQ(warned.errLines(), Strings{kDamaged});
@@ -103,8 +95,8 @@ TEST_F(CardDbCliTest, SendAndFetchMoveTheImageWithTheController)
     const CliRun sent = runCli(send);
     ASSERT_EQ(sent.exitCode, 0) << sent.err;
     EXPECT_EQ(sent.errLines(), Strings{"Database transfer to rackPilot.net complete."});
-    EXPECT_EQ(bytesOf(remote()), CardImage::build(kSample));
-    EXPECT_EQ(bytesOf(remote()).size(), CardImage::expectedSize(kSample));
+    EXPECT_EQ(fileText(remote()), textOf(CardImage::build(kSample)));
+    EXPECT_EQ(fs::file_size(remote()), CardImage::expectedSize(kSample));
 
     std::vector<std::string> fetch = transferWords("fetch");
     fetch.insert(fetch.end(), {"-o", local.file("fetched.DDM")});
