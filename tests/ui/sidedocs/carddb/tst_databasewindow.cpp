@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 #include <filesystem>
 
@@ -85,6 +86,7 @@ private slots:
     void columnsKeepTheirShares();
     void findSearchesTheRecords();
     void saveAndOpenAgain();
+    void thousandsOfCardsAndTheirPrintout();
     void dumpAndReadOverFtp();
     void aDamagedImageIsReadWithAWarning();
 
@@ -409,6 +411,27 @@ void TestDatabaseWindow::saveAndOpenAgain()
     QVERIFY(!refused.loadFile(QString::fromStdString(bad)));
     QCOMPARE(m_fake->prompt.texts(),
              Strings{"Unable to open " + bad + ": Line 2 is longer than 255 characters: it cannot be a card record."});
+}
+
+void TestDatabaseWindow::thousandsOfCardsAndTheirPrintout()
+{
+    std::vector<std::string> records;
+    for (int i = 4999; i >= 0; --i)
+        records.push_back(QStringLiteral("%1,Driver %2,,,%3").arg(i, 5, 16, QLatin1Char('0')).arg(i).arg(i % 10000, 4, 10, QLatin1Char('0')).toStdString());
+    m_frame->database().assign(records);
+    m_frame->view()->refresh(4999);
+    const DatabaseModel& model = *m_frame->view()->databaseModel();
+    QCOMPARE(model.rowCount(), 5001);
+    QCOMPARE(rowTexts(model, 0), (QStringList{"00000", "0", "0000", "Driver 0", "", ""}));
+    QCOMPARE(rowTexts(model, 4999), (QStringList{"01387", "0", "4999", "Driver 4999", "", ""}));
+    QCOMPARE(m_frame->view()->selectedRow(), std::optional<int>(4999));
+
+    // Printed into a PDF file: 5000 records at 53 a page.
+    const QString pdf = m_dir.filePath(QStringLiteral("cards.pdf"));
+    m_fake->files.answers.push_back(pdf.toStdString());
+    QVERIFY(m_frame->printToPdf());
+    QCOMPARE(m_fake->files.saveRequests.back().defaultName, std::string("New Database.pdf"));
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 CDatabaseFrame* TestDatabaseWindow::ftpFrame()
