@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sidedocs/display/CDisplay.h"
 #include "sidedocs/equations/CEquationDoc.h"
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/translation/TranslationDocument.h"
@@ -13,6 +14,7 @@ std::span<const SideDocKind* const> sideDocKinds()
 {
     static const SideDocKind* const kinds[] = {
         &reportKind(),
+        &displayKind(),
         &equations::equationsKind(),
         &TranslationDocument::translationKind(),
     };

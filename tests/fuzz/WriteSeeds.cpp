@@ -13,6 +13,7 @@
 #include "config/DocumentHeader.h"
 #include "sim/Framing.h"
 #include "catalog/Catalogue.h"
+#include "sidedocs/display/CDisplay.h"
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ItemSample.h"
 #include "sidedocs/report/ReportFile.h"
@@ -310,6 +311,31 @@ void reportSeeds()
     writeSeed("report_image", "no-form-feed.CFG", rt::ReportImage::write(plain, progress).bytes);
 }
 
+// A display of a normal text in each font and a reverse-video data value.
+void displaySeeds()
+{
+    rt::CDisplay display;
+    const rt::CReport report = seedReport();
+    for (int i = 0; i < 4; ++i) {
+        auto item = display.makeItem();
+        auto& shown = static_cast<rt::DisplayItem&>(*item);
+        const rt::ReportItem& from = *report.items()[static_cast<std::size_t>(i)];
+        shown.line = 2 * i;
+        shown.column = 3 * i;
+        shown.type = from.type;
+        shown.dataRegister = from.dataRegister;
+        shown.format = from.format;
+        shown.text = from.text.substr(0, 20);
+        shown.font = i % rt::kDisplayFontCount;
+        shown.attribute = rt::DisplayItem::attributeFor(i == 2);
+        display.insertItem(std::move(item));
+    }
+    writeSeed("display_file", "four-items.DPM", rt::ReportFile::write(display));
+    writeSeed("display_file", "new.DPM", rt::ReportFile::write(rt::CDisplay()));
+    rt::test::FakeProgress progress;
+    writeSeed("display_image", "four-items.CFG", rt::ReportImage::write(display, progress).bytes);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -327,5 +353,6 @@ int main(int argc, char** argv)
     answerSeeds();
     macroSeeds();
     reportSeeds();
+    displaySeeds();
     return 0;
 }

@@ -102,9 +102,9 @@ TEST_F(ReportCliTest, AnImageBetweenTwoImagesNeedsItsKind)
     const CliRun unnamed = runCli({"convert", local.file("a.cfg"), local.file("b.cfg")});
     EXPECT_EQ(unnamed.exitCode, 2);
     EXPECT_EQ(unnamed.errLines(), (std::vector<std::string>{"rigtender-cli: convert: name the kind of the image with --kind"}));
-    const CliRun wrongKind = runCli({"convert", local.file("a.cfg"), local.file("b.RPM"), "--kind", "display"});
+    const CliRun wrongKind = runCli({"convert", local.file("a.cfg"), local.file("b.RPM"), "--kind", "ticket"});
     EXPECT_EQ(wrongKind.exitCode, 2);
-    EXPECT_EQ(wrongKind.errLines(), (std::vector<std::string>{"rigtender-cli: convert: unknown kind 'display'"}));
+    EXPECT_EQ(wrongKind.errLines(), (std::vector<std::string>{"rigtender-cli: convert: unknown kind 'ticket'"}));
     EXPECT_FALSE(fs::exists(local.file("b.cfg")));
     EXPECT_FALSE(fs::exists(local.file("b.RPM")));
 }

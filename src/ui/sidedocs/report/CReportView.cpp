@@ -77,6 +77,13 @@ void CReportView::rebuild(bool opening)
     m_controls.clear();
     m_report.recomputeView();
     changed(m_report.items().empty() ? nullptr : m_report.items().front().get());
+    emit rebuilt();
+}
+
+QSize CReportView::gridSize() const
+{
+    const GridRect area = ReportGrid::scrollArea(m_report, m_cell, zoom());
+    return QSize(area.width, area.height);
 }
 
 bool CReportView::contains(const ReportItem* item) const
@@ -113,23 +120,27 @@ void CReportView::syncControls()
     }
 }
 
+GridRect CReportView::controlRect(const ReportItem& item) const
+{
+    return ReportGrid::itemRect(item, m_cell, horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
 void CReportView::placeControl(CReportItemCtl& control) const
 {
-    const GridRect rect = ReportGrid::itemRect(control.item(), m_cell, horizontalScrollBar()->value(),
-                                               verticalScrollBar()->value());
+    const GridRect rect = controlRect(control.item());
     control.setGeometry(rect.x, rect.y, rect.width, rect.height);
 }
 
 void CReportView::updateScrollBars()
 {
-    const GridRect area = ReportGrid::scrollArea(m_report, m_cell);
+    const QSize area = gridSize();
     const QSize visible = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, area.width - visible.width()));
+    horizontalScrollBar()->setRange(0, std::max(0, area.width() - visible.width()));
     horizontalScrollBar()->setPageStep(visible.width());
-    horizontalScrollBar()->setSingleStep(m_cell.width);
-    verticalScrollBar()->setRange(0, std::max(0, area.height - visible.height()));
+    horizontalScrollBar()->setSingleStep(m_cell.width * zoom());
+    verticalScrollBar()->setRange(0, std::max(0, area.height() - visible.height()));
     verticalScrollBar()->setPageStep(visible.height());
-    verticalScrollBar()->setSingleStep(m_cell.height);
+    verticalScrollBar()->setSingleStep(m_cell.height * zoom());
 }
 
 void CReportView::changed(ReportItem* focus)
@@ -149,9 +160,11 @@ void CReportView::showCell(GridCell cell)
 {
     const QPoint at = pointOf(cell);
     const QRect visible = viewport()->rect();
-    if (!visible.contains(at) || !visible.contains(at + QPoint(m_cell.width - 1, m_cell.height - 1))) {
-        horizontalScrollBar()->setValue(cell.column * m_cell.width);
-        verticalScrollBar()->setValue(cell.line * m_cell.height);
+    const int width = m_cell.width * zoom();
+    const int height = m_cell.height * zoom();
+    if (!visible.contains(at) || !visible.contains(at + QPoint(width - 1, height - 1))) {
+        horizontalScrollBar()->setValue(cell.column * width);
+        verticalScrollBar()->setValue(cell.line * height);
     }
 }
 
@@ -172,7 +185,7 @@ ReportItem* CReportView::focusedItem() const
 GridCell CReportView::cellAt(QPoint viewportPoint) const
 {
     return ReportGrid::cellAt(viewportPoint.x(), viewportPoint.y(), horizontalScrollBar()->value(),
-                              verticalScrollBar()->value(), m_cell);
+                              verticalScrollBar()->value(), m_cell, zoom());
 }
 
 GridCell CReportView::origin() const
@@ -182,8 +195,8 @@ GridCell CReportView::origin() const
 
 QPoint CReportView::pointOf(GridCell cell) const
 {
-    return QPoint(cell.column * m_cell.width - horizontalScrollBar()->value(),
-                  cell.line * m_cell.height - verticalScrollBar()->value());
+    return QPoint(cell.column * m_cell.width * zoom() - horizontalScrollBar()->value(),
+                  cell.line * m_cell.height * zoom() - verticalScrollBar()->value());
 }
 
 void CReportView::insertNew(GridCell cell)
