@@ -4,8 +4,9 @@ the glyph table system-6x8.glyphs:
 
   KRV Default  the 6 x 8 system face, as drawn;
   KRV Bold     an 8 x 10 face: each glyph emboldened and stretched by two rows;
-  Impact       the large face: each glyph doubled with the scale2x rule (so that
-               diagonals stay smooth) and emboldened, in a 12 x 16 cell.
+  Impact       the large, condensed face: each glyph doubled with the scale2x rule
+               (so that diagonals stay smooth), its column pairs merged back to
+               the table's width and emboldened, in a 7 x 16 cell.
 
 Every ink pixel becomes a square of the outline, so a rasteriser without smoothing
 draws exactly the pixels of the table at the face's native size and at any whole
@@ -58,6 +59,10 @@ def stretch_rows(rows, doubled):
     return out
 
 
+def merge_column_pairs(rows):
+    return [[row[i] or row[i + 1] for i in range(0, len(row) - 1, 2)] for row in rows]
+
+
 def scale2x(rows):
     h, w = len(rows), len(rows[0])
 
@@ -83,7 +88,8 @@ FACES = [
     ("KRV Default", "Regular", "rigtender-display-system.ttf", 6, 7, 1, 400, lambda g: g),
     ("KRV Bold", "Regular", "rigtender-display-bold.ttf", 8, 8, 2, 700,
      lambda g: stretch_rows(embolden(g), {3, 7})),
-    ("Impact", "Regular", "rigtender-display-large.ttf", 12, 14, 2, 700, lambda g: embolden(scale2x(g))),
+    ("Impact", "Regular", "rigtender-display-large.ttf", 7, 14, 2, 700,
+     lambda g: embolden(merge_column_pairs(scale2x(g)))),
 ]
 
 
