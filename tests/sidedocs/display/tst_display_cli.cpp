@@ -19,18 +19,6 @@ namespace {
 
 constexpr const char* kCode = "2468";
 
-Bytes bytesOf(const std::string& path)
-{
-    const std::string text = fileText(path);
-    return Bytes(text.begin(), text.end());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
 class DisplayCliTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,18 +51,18 @@ TEST_F(DisplayCliTest, ConvertMakesTheDisplayImageAndTakesItBackWithItsKind)
 {
     const CliRun toImage = runCli({"convert", local.file("screen.DPM"), local.file("USERDISP.CFG")});
     ASSERT_EQ(toImage.exitCode, 0) << toImage.err;
-    EXPECT_EQ(bytesOf(local.file("USERDISP.CFG")), displayImageOf(sampleDisplay()));
+    EXPECT_EQ(fileBytes(local.file("USERDISP.CFG")), displayImageOf(sampleDisplay()));
 
     const CliRun back = runCli({"convert", local.file("USERDISP.CFG"), local.file("back.dpm")});
     ASSERT_EQ(back.exitCode, 0) << back.err;
     CDisplay expected;
     ASSERT_EQ(ReportImage::read(displayImageOf(sampleDisplay()), expected), "");
-    EXPECT_EQ(bytesOf(local.file("back.dpm")), ReportFile::write(expected));
+    EXPECT_EQ(fileBytes(local.file("back.dpm")), ReportFile::write(expected));
 
     // Without the document's extension on either side, --kind names the image.
     const CliRun named = runCli({"convert", local.file("USERDISP.CFG"), local.file("screen.out"), "--kind", "display"});
     EXPECT_EQ(named.exitCode, 0) << named.err;
-    EXPECT_EQ(bytesOf(local.file("screen.out")), ReportFile::write(expected));
+    EXPECT_EQ(fileBytes(local.file("screen.out")), ReportFile::write(expected));
 }
 
 TEST_F(DisplayCliTest, AFailedConversionShowsTheDisplaysMessageAndLeavesNoOutput)
@@ -85,7 +73,7 @@ TEST_F(DisplayCliTest, AFailedConversionShowsTheDisplaysMessageAndLeavesNoOutput
     std::string message;
     ASSERT_TRUE(CDisplay().save(local.file("empty.DPM"), message));
     ASSERT_TRUE(CReport().save(local.file("ticket.RPM"), message));
-    writeBytes(local.file("report.DPM"), bytesOf(local.file("ticket.RPM")));
+    writeBytes(local.file("report.DPM"), fileBytes(local.file("ticket.RPM")));
     struct Case {
         std::string in;
         std::string out;
@@ -114,7 +102,7 @@ TEST_F(DisplayCliTest, SendAndFetchMoveUserdispThroughTheControllersServer)
     const CliRun sent = runCli(send);
     ASSERT_EQ(sent.exitCode, 0) << sent.err;
     EXPECT_EQ(sent.errLines(), (Lines{"Display transfer to rackPilot.net complete."}));
-    EXPECT_EQ(bytesOf(remote()), displayImageOf(sampleDisplay()));
+    EXPECT_EQ(fileBytes(remote()), displayImageOf(sampleDisplay()));
 
     std::vector<std::string> fetch = transferWords("fetch");
     fetch.insert(fetch.end(), {"-o", local.file("fetched.DPM")});

@@ -25,13 +25,26 @@ protected:
         fs::create_directory(root.path() / "CONFIG");
         server = std::make_unique<FtpTestServer>(root.path(), FtpTestServer::Options{.password = kAccess});
         ASSERT_TRUE(server->isRunning());
-        transfer.starter().jobDefaults().port = server->port();
-        transfer.starter().jobDefaults().retryDelay = 1;
-        transfer.starter().setTemporaryFolder(temp.path().string());
-        transfer.setPrivateBase(temp.path().string());
-        transfer.onReadFinished = [this](bool converted) { finished = converted; };
+        aimAtServer(transfer);
         transfer.onSendFinished = [this](bool succeeded) { finished = succeeded; };
         fake.prompt.accessCodes.push_back(kAccess);
+    }
+
+    void aimAtServer(SideDocTransfer& flow)
+    {
+        flow.starter().jobDefaults().port = server->port();
+        flow.starter().jobDefaults().retryDelay = 1;
+        flow.starter().setTemporaryFolder(temp.path().string());
+        flow.setPrivateBase(temp.path().string());
+        flow.onReadFinished = [this](bool converted) { finished = converted; };
+    }
+
+    // A read into a new, empty display, as "Read Display" makes one.
+    std::unique_ptr<SideDocTransfer> readInto(CDisplay& target)
+    {
+        auto reading = std::make_unique<SideDocTransfer>(platform, target);
+        aimAtServer(*reading);
+        return reading;
     }
 
     // A display has one file on the controller: nothing is ever chosen.
@@ -81,16 +94,14 @@ TEST_F(DisplayTransferTest, AReverseVideoItemComesBackFromTheControllerAsItWent)
 {
     ASSERT_TRUE(transfer.send(loopback, noChoice()));
     ASSERT_TRUE(waitForFinish());
+    ASSERT_TRUE(*finished);
+    finished.reset();
     CDisplay target;
-    SideDocTransfer reading{platform, target};
-    reading.starter().jobDefaults().port = server->port();
-    reading.starter().setTemporaryFolder(temp.path().string());
-    std::optional<bool> read;
-    reading.onReadFinished = [&read](bool converted) { read = converted; };
+    const std::unique_ptr<SideDocTransfer> reading = readInto(target);
     fake.prompt.accessCodes.push_back(kAccess);
-    ASSERT_TRUE(reading.read(loopback, noChoice()));
-    ASSERT_TRUE(pumpUntil(poster, [&read] { return read.has_value(); }));
-    ASSERT_TRUE(*read);
+    ASSERT_TRUE(reading->read(loopback, noChoice()));
+    ASSERT_TRUE(waitForFinish());
+    ASSERT_TRUE(*finished);
     ASSERT_EQ(target.items().size(), 2u);
     EXPECT_EQ(displayItemAt(target, 1).attribute, 48);
     EXPECT_EQ(displayItemAt(target, 1).font, 2);
@@ -104,12 +115,8 @@ TEST_F(DisplayTransferTest, AReverseVideoItemComesBackFromTheControllerAsItWent)
 TEST_F(DisplayTransferTest, AReadThatFailsShowsErrorRetrievingDisplay)
 {
     CDisplay target;
-    SideDocTransfer reading{platform, target};
-    reading.starter().jobDefaults().port = server->port();
-    reading.starter().jobDefaults().retryDelay = 1;
-    reading.starter().setTemporaryFolder(temp.path().string());
-    reading.onReadFinished = [this](bool converted) { finished = converted; };
-    ASSERT_TRUE(reading.read(loopback, noChoice()));
+    const std::unique_ptr<SideDocTransfer> reading = readInto(target);
+    ASSERT_TRUE(reading->read(loopback, noChoice()));
     ASSERT_TRUE(waitForFinish());
     EXPECT_FALSE(*finished);
     ASSERT_EQ(fake.prompt.shown.size(), 1u);
@@ -122,11 +129,8 @@ TEST_F(DisplayTransferTest, ADamagedDisplayIsRefusedWithItsCrcMessage)
 {
     std::ofstream(remoteFile(), std::ios::binary) << std::string(160, 'x');
     CDisplay target;
-    SideDocTransfer reading{platform, target};
-    reading.starter().jobDefaults().port = server->port();
-    reading.starter().setTemporaryFolder(temp.path().string());
-    reading.onReadFinished = [this](bool converted) { finished = converted; };
-    ASSERT_TRUE(reading.read(loopback, noChoice()));
+    const std::unique_ptr<SideDocTransfer> reading = readInto(target);
+    ASSERT_TRUE(reading->read(loopback, noChoice()));
     ASSERT_TRUE(waitForFinish());
     EXPECT_FALSE(*finished);
     EXPECT_EQ(fake.prompt.texts(), (Strings{"CRC of returned database does not match expected value."}));
