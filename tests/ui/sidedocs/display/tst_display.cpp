@@ -17,6 +17,7 @@
 
 #include "UiTestHelpers.h"
 #include "sidedocs/display/CDisplay.h"
+#include "sidedocs/display/DisplayTestData.h"
 #include "sidedocs/report/ReportFtpBench.h"
 #include "support/FakePlatform.h"
 #include "ui/platform/QtPlatform.h"
@@ -95,14 +96,7 @@ void TestDisplay::cleanup()
 
 DisplayItem& TestDisplay::addText(int line, int column, const std::string& text, int font, int attribute)
 {
-    std::unique_ptr<ReportItem> item = m_frame->display().makeItem();
-    auto& shown = static_cast<DisplayItem&>(*item);
-    shown.line = line;
-    shown.column = column;
-    shown.text = text;
-    shown.font = font;
-    shown.attribute = attribute;
-    auto& placed = static_cast<DisplayItem&>(m_frame->display().insertItem(std::move(item)));
+    DisplayItem& placed = rt::test::addDisplayText(m_frame->display(), line, column, text, font, attribute);
     view()->rebuild();
     return placed;
 }
