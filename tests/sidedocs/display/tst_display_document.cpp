@@ -266,6 +266,14 @@ TEST(DisplayGrid, AnItemSitsOnTheLowerEdgeOfItsLineInItsOwnFontAtTwiceTheSize)
     EXPECT_EQ(ReportGrid::cellAt(37, 17, 0, 0, cell, 2), (GridCell{1, 3}));
     EXPECT_EQ(ReportGrid::cellAt(11, 15, 0, 0, cell, 2), (GridCell{0, 0}));
     EXPECT_EQ(ReportGrid::scrollArea(display, cell, 2), (GridRect{0, 0, 21 * 12, 8 * 16}));
+    // Numbers from a file do not overflow: the rectangle stops at what a window can place.
+    DisplayItem& far = addDisplayText(display, 2000000000, 2000000000, "Far");
+    const GridRect farRect = DisplayGrid::itemRect(far, cell, cell, 2, 0, 0);
+    EXPECT_EQ(farRect.x, ReportGrid::kPixelLimit);
+    EXPECT_EQ(farRect.y, ReportGrid::kPixelLimit);
+    display.width = 2000000000;
+    display.recomputeView();
+    EXPECT_EQ(ReportGrid::scrollArea(display, cell, 2).width, ReportGrid::kPixelLimit);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/sidedocs/display/CDisplayFrame.h"
 
 #include <QLayout>
+#include <QScreen>
 
 #include "ui/sidedocs/display/CDisplayView.h"
 
@@ -52,8 +53,12 @@ CReportFrame* CDisplayFrame::makeSibling()
 
 void CDisplayFrame::fitToGrid()
 {
+    // A file may hold a grid larger than the screen: then the view scrolls.
     const int border = 2 * view()->frameWidth();
-    view()->setFixedSize(view()->gridSize() + QSize(border, border));
+    QSize viewSize = view()->gridSize().boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) + QSize(border, border);
+    if (const QScreen* shown = screen())
+        viewSize = viewSize.boundedTo(shown->availableSize() * 3 / 4);
+    view()->setFixedSize(viewSize);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     adjustSize();

@@ -40,8 +40,6 @@ CDisplayView::CDisplayView(CDisplay& display, const Platform& platform, QWidget*
         m_drawn[static_cast<std::size_t>(font)] = DisplayFaces::font(font, dpiY, DisplayGrid::kZoom);
         m_fontCells[static_cast<std::size_t>(font)] = cellOf(m_measured[static_cast<std::size_t>(font)]);
     }
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 int CDisplayView::zoom() const

@@ -163,8 +163,8 @@ void CReportView::showCell(GridCell cell)
     const int width = m_cell.width * zoom();
     const int height = m_cell.height * zoom();
     if (!visible.contains(at) || !visible.contains(at + QPoint(width - 1, height - 1))) {
-        horizontalScrollBar()->setValue(cell.column * width);
-        verticalScrollBar()->setValue(cell.line * height);
+        horizontalScrollBar()->setValue(ReportGrid::pixels(std::int64_t{cell.column} * width));
+        verticalScrollBar()->setValue(ReportGrid::pixels(std::int64_t{cell.line} * height));
     }
 }
 
@@ -195,8 +195,8 @@ GridCell CReportView::origin() const
 
 QPoint CReportView::pointOf(GridCell cell) const
 {
-    return QPoint(cell.column * m_cell.width * zoom() - horizontalScrollBar()->value(),
-                  cell.line * m_cell.height * zoom() - verticalScrollBar()->value());
+    return QPoint(ReportGrid::pixels(std::int64_t{cell.column} * m_cell.width * zoom() - horizontalScrollBar()->value()),
+                  ReportGrid::pixels(std::int64_t{cell.line} * m_cell.height * zoom() - verticalScrollBar()->value()));
 }
 
 void CReportView::insertNew(GridCell cell)

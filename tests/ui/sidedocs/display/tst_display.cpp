@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +48,7 @@ private slots:
     void cellOfAPointAtZoomTwo();
     void itemRectanglesInTheirOwnFont();
     void frameIsSizedToTheGridAndFixed();
+    void aHugeGridFromAFileScrollsInsteadOfGrowing();
     void reverseVideoExchangesTheColours();
     void editDisplayItemSetsFontAndAttribute();
     void newItemsAreNormalSystemFontItems();
@@ -209,6 +212,29 @@ void TestDisplay::frameIsSizedToTheGridAndFixed()
     QVERIFY(!m_frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     m_frame->resize(m_frame->width() + 100, m_frame->height() + 100);
     QCOMPARE(m_frame->size(), m_frame->minimumSize());
+}
+
+void TestDisplay::aHugeGridFromAFileScrollsInsteadOfGrowing()
+{
+    CDisplay huge;
+    huge.width = 2000000000;
+    huge.linesPerPage = 100000;
+    rt::test::addDisplayText(huge, 1000000000, 1500000000, "FAR", 1);
+    rt::test::addDisplayText(huge, 0, 0, "NEAR");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huge.DPM"));
+    std::string message;
+    QVERIFY(huge.save(path.toStdString(), message));
+    QVERIFY(m_frame->loadFile(path));
+    const QSize screen = m_frame->screen()->availableSize();
+    QVERIFY(m_frame->width() <= screen.width());
+    QVERIFY(m_frame->height() <= screen.height());
+    QCOMPARE(m_frame->minimumSize(), m_frame->maximumSize());
+    QVERIFY(view()->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(view()->verticalScrollBar()->maximum() > 0);
+    const ReportItem* near = m_frame->document().findItemAt(0, 0);
+    QVERIFY(near != nullptr);
+    QCOMPARE(view()->controlOf(near)->pos(), QPoint(-2, -2));
 }
 
 void TestDisplay::reverseVideoExchangesTheColours()
