@@ -9,7 +9,10 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
@@ -46,6 +49,7 @@ private slots:
     void facesAreTheProgramsOwn();
     void textIsDrawnAsWholePixels();
     void cellOfAPointAtZoomTwo();
+    void rightClickAndStatusNameTheZoomedCell();
     void itemRectanglesInTheirOwnFont();
     void frameIsSizedToTheGridAndFixed();
     void aHugeGridFromAFileScrollsInsteadOfGrowing();
@@ -185,6 +189,21 @@ void TestDisplay::cellOfAPointAtZoomTwo()
     for (const Case& c : cases)
         QCOMPARE(view()->cellAt(c.at), c.cell);
     QCOMPARE(view()->pointOf(GridCell{2, 5}), QPoint(60, 32));
+}
+
+void TestDisplay::rightClickAndStatusNameTheZoomedCell()
+{
+    const QPoint at(37, 17);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view()->viewport(), &event);
+    auto* menu = view()->findChild<QMenu*>(QStringLiteral("cellMenu"));
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->actions().back()->text(), QStringLiteral("{Line 2, Col 4}"));
+    menu->close();
+
+    const DisplayItem& item = addText(6, 11, "Rate");
+    view()->controlOf(&item)->setFocus();
+    QTRY_COMPARE(m_frame->statusBar()->currentMessage(), QStringLiteral("Line: 007  Col: 012"));
 }
 
 void TestDisplay::itemRectanglesInTheirOwnFont()
