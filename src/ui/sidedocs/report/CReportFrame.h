@@ -4,7 +4,6 @@
 // frame is the same frame made of a ReportFrameKind of its own.
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@ class QPrinter;
 namespace rt::ui {
 
 class CReportView;
-class CReportFrame;
 
 // What a frame of the report family is made of: its document and view, its names
 // and the words of its transfer commands.
