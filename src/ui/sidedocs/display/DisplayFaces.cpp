@@ -70,6 +70,31 @@ bool DisplayFaces::available(int font)
     return registeredFamilies().contains(QString::fromLatin1(face(font).family));
 }
 
+namespace {
+
+void drawWholePixels(QFont& font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+}
+
+} // namespace
+
+bool DisplayFaces::fitToNativeSize(QFont& font)
+{
+    for (int index = 0; index < kDisplayFontCount; ++index) {
+        const Face& candidate = kFaces[index];
+        if (candidate.pixels == 0 || !available(index) ||
+            font.family().compare(QLatin1String(candidate.family), Qt::CaseInsensitive) != 0)
+            continue;
+        font.setPixelSize(candidate.pixels);
+        drawWholePixels(font);
+        return true;
+    }
+    return false;
+}
+
 QFont DisplayFaces::font(int font, int dpiY, int zoom)
 {
     const Face& chosen = face(font);
@@ -80,9 +105,7 @@ QFont DisplayFaces::font(int font, int dpiY, int zoom)
     }
     const int pixels = chosen.pixels != 0 ? chosen.pixels : chosen.points * dpiY / kPointsPerInch;
     result.setPixelSize(std::max(1, pixels * zoom));
-    result.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-    result.setHintingPreference(QFont::PreferNoHinting);
-    result.setKerning(false);
+    drawWholePixels(result);
     return result;
 }
 

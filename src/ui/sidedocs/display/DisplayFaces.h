@@ -32,6 +32,9 @@ public:
     // Display font 0..2 at its own size on a screen of `dpiY`, magnified `zoom` times
     // (whole pixels stay whole); the fallback face when its own is missing.
     static QFont font(int font, int dpiY, int zoom = 1);
+    // A font of a delivered pixel face ("KRV Bold" is the report editor's face too)
+    // at its native size and unsmoothed, so that its pixels stay whole; whether it was one.
+    static bool fitToNativeSize(QFont& font);
 };
 
 } // namespace rt::ui

@@ -13,6 +13,7 @@
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ReportOptions.h"
 #include "ui/platform/QtText.h"
+#include "ui/sidedocs/display/DisplayFaces.h"
 #include "ui/sidedocs/report/CReportItemCtl.h"
 #include "ui/sidedocs/report/CReportItemDlg.h"
 #include "ui/sidedocs/report/CReportOptionsDlg.h"
@@ -60,6 +61,7 @@ QFont CReportView::makeFont(int characterSet, bool opening) const
     // The controller's faces may be missing: a fixed-pitch face keeps the grid honest.
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
+    DisplayFaces::fitToNativeSize(font);
     return font;
 }
 

@@ -33,7 +33,9 @@
 #include "ui/sidedocs/display/CDisplayView.h"
 #include "ui/sidedocs/display/DisplayDocumentType.h"
 #include "ui/sidedocs/display/DisplayFaces.h"
+#include "sidedocs/report/ReportOptions.h"
 #include "ui/sidedocs/report/CReportItemCtl.h"
+#include "ui/sidedocs/report/CReportView.h"
 
 using namespace rt;
 using namespace rt::ui;
@@ -47,6 +49,7 @@ private slots:
 
     void documentTypeComesLast();
     void facesAreTheProgramsOwn();
+    void theReportEditorDrawsTheBoldFaceAtItsOwnSize();
     void textIsDrawnAsWholePixels();
     void cellOfAPointAtZoomTwo();
     void rightClickAndStatusNameTheZoomedCell();
@@ -157,6 +160,24 @@ void TestDisplay::facesAreTheProgramsOwn()
     // Font 1 is 24 points high on this screen.
     const int impactPixels = 24 * view()->logicalDpiY() / 72;
     QCOMPARE(view()->fontCell(1).height, impactPixels);
+}
+
+void TestDisplay::theReportEditorDrawsTheBoldFaceAtItsOwnSize()
+{
+    auto* frame = new CReportFrame(*m_app, m_fake->platform());
+    ReportOptionsFields fields = ReportOptions::fieldsOf(frame->document());
+    fields.characterSet = 1;
+    frame->view()->applyOptions(fields);
+    fields.characterSet = 0; // "KRV Bold" once the set is changed
+    frame->view()->applyOptions(fields);
+    QCOMPARE(QFontInfo(frame->view()->editorFont()).family(), QStringLiteral("KRV Bold"));
+    QCOMPARE(frame->view()->editorFont().pixelSize(), 10);
+    QCOMPARE(frame->view()->cell().width, 8);
+    QCOMPARE(frame->view()->cell().height, 10);
+    QFont other(QStringLiteral("DejaVu Sans"));
+    QVERIFY(!DisplayFaces::fitToNativeSize(other));
+    frame->document().modified = false;
+    delete frame;
 }
 
 void TestDisplay::textIsDrawnAsWholePixels()
