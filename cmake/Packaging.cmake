@@ -1,8 +1,9 @@
 # The Debian package (cpack -G DEB, see scripts/package): the three programs,
 # the desktop entry and MIME types (installed by src/ui), an icon set drawn at
 # build time, manual pages made from the programs' own help, and the bash
-# completion of rigtender-cli. The program brings no font files of its own: it
-# maps the controller's faces onto DejaVu, which the package depends on.
+# completion of rigtender-cli. The program brings the three faces of the
+# controller's display (made at build time, installed by src/ui); the printer's
+# faces map onto DejaVu, which the package depends on.
 include(GNUInstallDirs)
 
 set(RT_ICON_SIZES 16 22 24 32 48 64 128 256)

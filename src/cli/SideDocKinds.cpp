@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sidedocs/carddb/CDatabase.h"
+#include "sidedocs/display/CDisplay.h"
 #include "sidedocs/equations/CEquationDoc.h"
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/translation/TranslationDocument.h"
@@ -14,6 +15,7 @@ std::span<const SideDocKind* const> sideDocKinds()
 {
     static const SideDocKind* const kinds[] = {
         &reportKind(),
+        &displayKind(),
         &equations::equationsKind(),
         &TranslationDocument::translationKind(),
         &carddb::databaseKind(),

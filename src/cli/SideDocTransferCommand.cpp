@@ -36,7 +36,7 @@ int parseRequest(const CommandWords& words, const char* command, const std::set<
     const auto& positional = arguments.positional();
     const std::size_t wanted = own.count("output") ? 1 : 2;
     if (positional.size() != wanted || !findSideDocTarget(positional[0], request.kind, request.target))
-        return usageError(std::string(command) + " takes a file word (report, prove) and its arguments");
+        return usageError(std::string(command) + " takes a file word (report, prove, display) and its arguments");
     LinkOptions link;
     std::string error;
     if (!parseLinkOptions(arguments, link, error))
@@ -133,10 +133,10 @@ int runFetch(const CommandWords& words, ConsolePlatform& console)
 }
 
 const CommandRegistrar kSend({"send", runSend,
-                              "send report|prove|equations|translation|database FILE --tcp HOST[:PORT] "
+                              "send report|prove|display|equations|translation|database FILE --tcp HOST[:PORT] "
                               "[--access-code-file FILE | --access-code CODE] [--ftp-port N]"});
 const CommandRegistrar kFetch({"fetch", runFetch,
-                               "fetch report|prove|equations|translation|database --tcp HOST[:PORT] "
+                               "fetch report|prove|display|equations|translation|database --tcp HOST[:PORT] "
                                "[--access-code-file FILE | --access-code CODE] [--ftp-port N] -o FILE"});
 
 } // namespace

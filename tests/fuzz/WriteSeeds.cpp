@@ -15,6 +15,7 @@
 #include "catalog/Catalogue.h"
 #include "sidedocs/carddb/CardImage.h"
 #include "sidedocs/carddb/DdmFile.h"
+#include "sidedocs/display/CDisplay.h"
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ItemSample.h"
 #include "sidedocs/report/ReportFile.h"
@@ -328,6 +329,31 @@ void cardDatabaseSeeds()
     writeTextSeed("ddm_file", "longest-line.DDM", "1\r\n" + std::string(DdmFile::kMaxLine, 'A') + "\r\n");
 }
 
+// A display of a normal text in each font and a reverse-video data value.
+void displaySeeds()
+{
+    rt::CDisplay display;
+    const rt::CReport report = seedReport();
+    for (int i = 0; i < 4; ++i) {
+        auto item = display.makeItem();
+        auto& shown = static_cast<rt::DisplayItem&>(*item);
+        const rt::ReportItem& from = *report.items()[static_cast<std::size_t>(i)];
+        shown.line = 2 * i;
+        shown.column = 3 * i;
+        shown.type = from.type;
+        shown.dataRegister = from.dataRegister;
+        shown.format = from.format;
+        shown.text = from.text.substr(0, 20);
+        shown.font = i % rt::kDisplayFontCount;
+        shown.attribute = rt::DisplayItem::attributeFor(i == 2);
+        display.insertItem(std::move(item));
+    }
+    writeSeed("display_file", "four-items.DPM", rt::ReportFile::write(display));
+    writeSeed("display_file", "new.DPM", rt::ReportFile::write(rt::CDisplay()));
+    rt::test::FakeProgress progress;
+    writeSeed("display_image", "four-items.CFG", rt::ReportImage::write(display, progress).bytes);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -346,5 +372,6 @@ int main(int argc, char** argv)
     macroSeeds();
     reportSeeds();
     cardDatabaseSeeds();
+    displaySeeds();
     return 0;
 }

@@ -28,6 +28,17 @@ std::string fileText(const std::string& path)
     return text.str();
 }
 
+std::vector<std::uint8_t> fileBytes(const std::string& path)
+{
+    const std::string text = fileText(path);
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    return writeText(path, std::string(bytes.begin(), bytes.end()));
+}
+
 std::vector<std::string> textLines(const std::string& text)
 {
     std::istringstream in(text);

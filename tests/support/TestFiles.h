@@ -1,6 +1,7 @@
 #pragma once
 // Files the tests write and read back: paths of their own in the test folder,
 // whole texts and lines, and folders that go away with the test.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ std::vector<std::string> fileLines(const std::string& path);
 std::vector<std::string> textLines(const std::string& text);
 // Replaces the file's content with the text, byte for byte; whether it was written.
 bool writeText(const std::string& path, const std::string& text);
+// The same for binary files.
+std::vector<std::uint8_t> fileBytes(const std::string& path);
+bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // A fresh empty folder, removed with everything in it when the test ends.
 class TempFolder {

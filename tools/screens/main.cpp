@@ -15,6 +15,7 @@
 #include <map>
 
 #include "DatabaseScreens.h"
+#include "DisplayScreens.h"
 #include "EquationScreens.h"
 #include "ReportScreens.h"
 #include "ReviewScreens.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv)
     screens::recordTranslationWindow(recorder, app);
     screens::recordReportWindows(recorder, app, platform.platform());
     screens::recordDatabaseWindows(recorder, app);
+    screens::recordDisplayWindows(recorder, app, platform.platform());
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));

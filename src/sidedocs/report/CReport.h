@@ -71,6 +71,8 @@ public:
     // Whether a set end-with-form-feed flag adds the form-feed item to a sent image.
     virtual bool sendsFormFeed() const { return true; }
     virtual const char* crcFailure() const { return "CRC of returned report does not match expected value."; }
+    // What the messages about a cut image call it.
+    virtual const char* imageWord() const { return "report"; }
 
 private:
     Items m_items;

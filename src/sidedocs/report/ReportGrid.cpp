@@ -1,5 +1,7 @@
 #include "sidedocs/report/ReportGrid.h"
 
+#include <algorithm>
+
 #include "sidedocs/report/CReport.h"
 #include "util/Format.h"
 
@@ -17,6 +19,11 @@ int floorDivide(int value, int divisor)
 
 } // namespace
 
+int pixels(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kPixelLimit, kPixelLimit));
+}
+
 GridCell cellAt(int x, int y, int scrollX, int scrollY, CellSize cell, int zoom)
 {
     if (cell.width <= 0 || cell.height <= 0 || zoom <= 0)
@@ -31,13 +38,15 @@ bool inside(const CReport& report, GridCell cell)
 
 GridRect scrollArea(const CReport& report, CellSize cell, int zoom)
 {
-    return {0, 0, report.viewWidth() * cell.width * zoom, report.viewLines() * cell.height * zoom};
+    return {0, 0, pixels(std::int64_t{report.viewWidth()} * cell.width * zoom),
+            pixels(std::int64_t{report.viewLines()} * cell.height * zoom)};
 }
 
 GridRect itemRect(const ReportItem& item, CellSize cell, int scrollX, int scrollY)
 {
-    return {item.column * cell.width - scrollX, item.line * cell.height - scrollY,
-            static_cast<int>(item.text.size()) * cell.width + 2, cell.height + 2};
+    return {pixels(std::int64_t{item.column} * cell.width - scrollX),
+            pixels(std::int64_t{item.line} * cell.height - scrollY),
+            pixels(static_cast<std::int64_t>(item.text.size()) * cell.width + 2), cell.height + 2};
 }
 
 std::string statusText(GridCell cell)

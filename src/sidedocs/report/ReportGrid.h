@@ -2,6 +2,7 @@
 // The editor's cell arithmetic: which cell a point of the view is on, where an item's
 // control goes, the scrollable size and the texts that name a cell. The display's
 // editor passes its zoom factor.
+#include <cstdint>
 #include <string>
 
 namespace rt {
@@ -31,6 +32,10 @@ struct GridRect {
 namespace ReportGrid {
 
 GridCell cellAt(int x, int y, int scrollX, int scrollY, CellSize cell, int zoom = 1);
+// A pixel position or size from any numbers a file may hold: held within what a
+// window system can place (and so far from int's limits when added up).
+constexpr std::int64_t kPixelLimit = (1 << 24) - 1;
+int pixels(std::int64_t value);
 bool inside(const CReport& report, GridCell cell);
 // The whole grid in pixels.
 GridRect scrollArea(const CReport& report, CellSize cell, int zoom = 1);

@@ -23,8 +23,15 @@ constexpr std::size_t kFormatBytes = kKindAt - kFormatAt;
 constexpr char kFormFeed = '\f';
 constexpr std::uint8_t kGroupsOfRunValues[] = {15, 16, 17, 18};
 
-constexpr const char* kShortImage = "The returned report ends before its last item.";
-constexpr const char* kShortStrings = "The returned report ends before the texts of its items.";
+std::string shortImage(const CReport& report)
+{
+    return format("The returned %s ends before its last item.", report.imageWord());
+}
+
+std::string shortStrings(const CReport& report)
+{
+    return format("The returned %s ends before the texts of its items.", report.imageWord());
+}
 
 bool carriesText(const ReportItem& item)
 {
@@ -273,12 +280,12 @@ std::string read(std::span<const std::uint8_t> image, CReport& report)
         return report.crcFailure();
     const std::span<const std::uint8_t> data = image.first(image.size() - kCrcBytes);
     if (data.size() < kRecord)
-        return kShortImage;
+        return shortImage(report);
     CReport::Items items;
     std::size_t at = kRecord;
     for (;; at += kRecord) {
         if (at + kRecord > data.size())
-            return kShortImage;
+            return shortImage(report);
         if (bigEndian32(&data[at + kKindAt]) == 0)
             break;
         items.push_back(itemOf(report, &data[at]));
@@ -290,7 +297,7 @@ std::string read(std::span<const std::uint8_t> image, CReport& report)
         const auto end = std::find(data.begin() + static_cast<std::ptrdiff_t>(std::min(strings, data.size())),
                                    data.end(), std::uint8_t{0});
         if (end == data.end())
-            return kShortStrings;
+            return shortStrings(report);
         const std::size_t stop = static_cast<std::size_t>(end - data.begin());
         if (item->type == kItemUserText)
             item->text.assign(reinterpret_cast<const char*>(&data[strings]), stop - strings);

@@ -1,6 +1,8 @@
 #pragma once
 // The face names that the views and editors ask for (the controller's display and
-// printer faces, the list font) resolve to free fonts installed on the system.
+// printer faces, the list font) resolve to free fonts installed on the system,
+// unless the program delivers the face itself (the display's faces, DisplayFaces):
+// a substitution serves only where the face is missing.
 #include <QFont>
 #include <QString>
 #include <QStringList>

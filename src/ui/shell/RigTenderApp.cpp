@@ -10,6 +10,7 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/config/CSelectEntryDlg.h"
 #include "ui/shell/ControllerFonts.h"
+#include "ui/sidedocs/display/DisplayFaces.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/platform/QtText.h"
 #include "ui/shell/SingleInstance.h"
@@ -41,6 +42,7 @@ RigTenderApp::~RigTenderApp()
 bool RigTenderApp::start(const CommandLine& commandLine)
 {
     ControllerFonts::install();
+    DisplayFaces::install();
     m_recentFiles.load(m_platform.profile);
     registerStandardDocumentTypes(*this);
     m_options.load(m_platform.profile);

@@ -24,18 +24,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kCode = "90210";
 
-Bytes bytesOf(const std::string& path)
-{
-    const std::string text = fileText(path);
-    return Bytes(text.begin(), text.end());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
 CEquationDoc sampleSet()
 {
     return buildSet({{kComment, 1, "bay 3 interlocks"},
@@ -83,7 +71,7 @@ TEST_F(EquationsTransferTest, ConvertBothWays)
 {
     const CliRun toImage = runCli({"convert", local.file("bay3.EQM"), local.file("EQUATION.CFG")});
     ASSERT_EQ(toImage.exitCode, 0) << toImage.err;
-    EXPECT_EQ(bytesOf(local.file("EQUATION.CFG")), imageOf(sampleSet()));
+    EXPECT_EQ(fileBytes(local.file("EQUATION.CFG")), imageOf(sampleSet()));
 
     const CliRun back =
         runCli({"convert", local.file("EQUATION.CFG"), local.file("back.eqm"), "--kind", "equations"});
@@ -151,7 +139,7 @@ TEST_F(EquationsTransferTest, SendPutsTheImageInTheControllersFile)
     const CliRun run = runCli(words);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.errLines(), (std::vector<std::string>{"Equation set transfer to rackPilot.net complete."}));
-    EXPECT_EQ(bytesOf(remote()), imageOf(sampleSet()));
+    EXPECT_EQ(fileBytes(remote()), imageOf(sampleSet()));
 }
 
 TEST_F(EquationsTransferTest, ASetOfCommentsOnlyIsNotSent)

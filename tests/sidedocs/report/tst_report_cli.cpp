@@ -20,18 +20,6 @@ namespace {
 
 constexpr const char* kCode = "90210";
 
-Bytes bytesOf(const std::string& path)
-{
-    const std::string text = fileText(path);
-    return Bytes(text.begin(), text.end());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
 // A report with a form-feed end, a value and two texts.
 CReport sampleReport()
 {
@@ -84,14 +72,14 @@ TEST_F(ReportCliTest, ConvertWritesTheImageAsSendingDoesAndReadsItBackAsReadingD
 {
     const CliRun toImage = runCli({"convert", local.file("ticket.RPM"), local.file("TRANSRPT.CFG")});
     ASSERT_EQ(toImage.exitCode, 0) << toImage.err;
-    EXPECT_EQ(bytesOf(local.file("TRANSRPT.CFG")), imageOf(sampleReport()));
+    EXPECT_EQ(fileBytes(local.file("TRANSRPT.CFG")), imageOf(sampleReport()));
 
     const CliRun back = runCli({"convert", local.file("TRANSRPT.CFG"), local.file("back.rpm")});
     ASSERT_EQ(back.exitCode, 0) << back.err;
     CReport expected;
     ASSERT_EQ(ReportImage::read(imageOf(sampleReport()), expected), "");
     expected.modified = false;
-    EXPECT_EQ(bytesOf(local.file("back.rpm")), ReportFile::write(expected));
+    EXPECT_EQ(fileBytes(local.file("back.rpm")), ReportFile::write(expected));
     EXPECT_EQ(expected.endWithFormFeed, 1);
     EXPECT_EQ(expected.items().size(), 2u);
 }
@@ -102,9 +90,9 @@ TEST_F(ReportCliTest, AnImageBetweenTwoImagesNeedsItsKind)
     const CliRun unnamed = runCli({"convert", local.file("a.cfg"), local.file("b.cfg")});
     EXPECT_EQ(unnamed.exitCode, 2);
     EXPECT_EQ(unnamed.errLines(), (std::vector<std::string>{"rigtender-cli: convert: name the kind of the image with --kind"}));
-    const CliRun wrongKind = runCli({"convert", local.file("a.cfg"), local.file("b.RPM"), "--kind", "display"});
+    const CliRun wrongKind = runCli({"convert", local.file("a.cfg"), local.file("b.RPM"), "--kind", "ticket"});
     EXPECT_EQ(wrongKind.exitCode, 2);
-    EXPECT_EQ(wrongKind.errLines(), (std::vector<std::string>{"rigtender-cli: convert: unknown kind 'display'"}));
+    EXPECT_EQ(wrongKind.errLines(), (std::vector<std::string>{"rigtender-cli: convert: unknown kind 'ticket'"}));
     EXPECT_FALSE(fs::exists(local.file("b.cfg")));
     EXPECT_FALSE(fs::exists(local.file("b.RPM")));
 }
@@ -114,7 +102,7 @@ TEST_F(ReportCliTest, AFailedConversionShowsItsMessageAndLeavesNoOutput)
     Bytes image = imageOf(sampleReport());
     image[70] ^= 0x40;
     writeBytes(local.file("bad.cfg"), image);
-    Bytes display = bytesOf(local.file("ticket.RPM"));
+    Bytes display = fileBytes(local.file("ticket.RPM"));
     display[0] = 0x88;
     display[1] = 0x77;
     writeBytes(local.file("display.RPM"), display);
@@ -155,7 +143,7 @@ TEST_F(ReportCliTest, SendPutsTheImageInTheControllersFileForItsReportType)
         const CliRun run = runCli(words);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.errLines(), (std::vector<std::string>{"Report transfer to rackPilot.net complete."}));
-        EXPECT_EQ(bytesOf(remote(file)), imageOf(sampleReport()));
+        EXPECT_EQ(fileBytes(remote(file)), imageOf(sampleReport()));
         EXPECT_FALSE(fs::exists(fs::path(here) / file)) << "nothing is written in the current folder";
     }
 }

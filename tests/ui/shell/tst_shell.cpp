@@ -13,6 +13,7 @@
 #include "ui/shell/CAboutDlg.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ControllerFonts.h"
+#include "ui/sidedocs/display/DisplayFaces.h"
 #include "ui/shell/HelpBrowser.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/RigTenderApp.h"
@@ -204,7 +205,7 @@ void TestShell::newMenuComesFromTheRegistry()
     // The stand-in first, then the standard types in their registration order.
     QCOMPARE(newMenu->actions().size(), qsizetype(m_app->documentTypes().newMenuTypes().size()));
     QVERIFY(newMenu->actions().size() >= 2);
-    QCOMPARE(newMenu->actions().back()->text(), QStringLiteral("rackPilot.net &Database File"));
+    QCOMPARE(newMenu->actions().back()->text(), QStringLiteral("rackPilot.net Displa&y Definition File"));
     QAction* newConfig = newMenu->actions().front();
     QCOMPARE(newConfig->text(), QStringLiteral("&rackPilot.net Data File "));
     QCOMPARE(newConfig->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -425,10 +426,14 @@ void TestShell::optionsAreReadAndWritten()
 void TestShell::controllerFacesResolve()
 {
     QVERIFY(m_app->start(CommandLine{}));
+    // A face the program delivers (the display's "KRV Bold") is itself; the others
+    // take their substitute.
     for (const QString& face : ControllerFonts::faceNames()) {
         const QFontInfo info{QFont(face)};
-        QCOMPARE(info.family(), ControllerFonts::substituteFor(face));
+        const bool delivered = face == QStringLiteral("KRV Bold") && DisplayFaces::available(2);
+        QCOMPARE(info.family(), delivered ? face : ControllerFonts::substituteFor(face));
     }
+    QVERIFY2(DisplayFaces::available(2), "start-up registers the display faces");
     QVERIFY(QFontInfo(QFont(QStringLiteral("KRV Bold"))).fixedPitch());
     QCOMPARE(ControllerFonts::substituteFor(QStringLiteral("KRV 1253 Bold (Greek)")),
              QStringLiteral("DejaVu Sans Mono"));

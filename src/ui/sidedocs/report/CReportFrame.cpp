@@ -62,25 +62,60 @@ const FrameCommand<CReportFrame> kCommands[] = {
 
 constexpr char kEditMenuTitle[] = "&Edit";
 constexpr char kOptionsMenuTitle[] = "&Options";
-constexpr char kUntitled[] = "Report%d";
 constexpr char kTargetCaption[] = "Select Report Type";
 constexpr char kTargetLabel[] = "Report Destination Options:";
 
 int g_newReportNumber = 0;
 
+const ReportFrameKind kReportFrameKind{
+    .objectName = "CReportFrame",
+    .untitled = "Report",
+    .untitledCount = &g_newReportNumber,
+    .fileFilter = CReportFrame::kFileFilter,
+    .extension = CReportFrame::kExtension,
+    .readText = "&Read Report from rackPilot.net",
+    .dumpText = "&Dump Report to rackPilot.net",
+    .hasOptions = true,
+    .makeDocument = [] { return std::make_unique<CReport>(); },
+    .makeView = [](CReport& document, const Platform& platform) { return new CReportView(document, platform); },
+};
+
+// The commands of the kind: the transfer commands in its words, the options only
+// when it has them.
+std::vector<FrameCommand<CReportFrame>> commandsOf(const ReportFrameKind& kind)
+{
+    std::vector<FrameCommand<CReportFrame>> table;
+    for (FrameCommand<CReportFrame> row : kCommands) {
+        if (row.id == CReportFrame::kCmdOptions && !kind.hasOptions)
+            continue;
+        if (row.id == CReportFrame::kCmdRead)
+            row.text = kind.readText;
+        if (row.id == CReportFrame::kCmdDump)
+            row.text = kind.dumpText;
+        table.push_back(row);
+    }
+    return table;
+}
+
 } // namespace
 
 CReportFrame::CReportFrame(RigTenderApp& app, const Platform& platform, QWidget* parent)
-    : CDocFrame(app, parent), m_platform(platform), m_untitled(format(kUntitled, ++g_newReportNumber))
+    : CReportFrame(app, platform, kReportFrameKind, parent)
 {
-    setObjectName(QStringLiteral("CReportFrame"));
-    m_view = new CReportView(m_document, m_platform);
+}
+
+CReportFrame::CReportFrame(RigTenderApp& app, const Platform& platform, const ReportFrameKind& kind, QWidget* parent)
+    : CDocFrame(app, parent), m_platform(platform), m_kind(kind), m_document(kind.makeDocument()),
+      m_untitled(format("%s%d", kind.untitled, ++*kind.untitledCount)), m_commandTable(commandsOf(kind))
+{
+    setObjectName(QString::fromLatin1(kind.objectName));
+    m_view = kind.makeView(*m_document, m_platform);
     setCentralWidget(m_view);
     connect(m_view, &CReportView::documentChanged, this, [this] { updateTitle(); });
     connect(m_view, &CReportView::focusMoved, this, [this] { updateCommands(); });
     connect(m_view, &CReportView::statusText, this, [this](const QString& text) { statusBar()->showMessage(text); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateCommands(); });
-    m_transfer = std::make_unique<SideDocTransfer>(m_platform, m_document);
+    m_transfer = std::make_unique<SideDocTransfer>(m_platform, *m_document);
     m_linkSource = [this] {
         CrigTenderDoc* chosen = this->app().chooseConfigDocument();
         return controllerLinkOf(chosen != nullptr ? &chosen->connection() : nullptr);
@@ -95,7 +130,7 @@ CReportFrame::~CReportFrame() = default;
 
 void CReportFrame::buildCommands()
 {
-    m_commands.build(*this, kCommands);
+    m_commands.build(*this, m_commandTable);
 }
 
 void CReportFrame::buildMenus()
@@ -140,7 +175,7 @@ void CReportFrame::updateCommands()
 void CReportFrame::updateTitle()
 {
     setWindowTitle(toQt(title()) + QStringLiteral("[*] - ") + QString::fromLatin1(kAppTitle));
-    setWindowModified(m_document.modified);
+    setWindowModified(m_document->modified);
     updateCommands();
 }
 
@@ -148,11 +183,11 @@ bool CReportFrame::loadFile(const QString& path)
 {
     std::string message;
     const std::string file = fromQt(path);
-    if (!m_document.load(file, message)) {
+    if (!m_document->load(file, message)) {
         m_platform.prompt.message(message, kMsgOk | kMsgIconError);
         return false;
     }
-    m_document.modified = false;
+    m_document->modified = false;
     m_path = file;
     m_view->rebuild(true);
     return true;
@@ -161,12 +196,12 @@ bool CReportFrame::loadFile(const QString& path)
 bool CReportFrame::saveTo(const std::string& path)
 {
     std::string message;
-    if (!m_document.save(path, message)) {
+    if (!m_document->save(path, message)) {
         m_platform.prompt.message(message, kMsgOk | kMsgIconError);
         return false;
     }
     m_path = path;
-    m_document.modified = false;
+    m_document->modified = false;
     app().recentFiles().add(path);
     app().recentFiles().save(m_platform.profile);
     updateTitle();
@@ -181,14 +216,14 @@ bool CReportFrame::save()
 bool CReportFrame::saveAs()
 {
     const std::optional<std::string> path =
-        DocumentSaving::chooseSaveAsPath(m_platform.files, m_path, m_untitled, kFileFilter, kExtension);
+        DocumentSaving::chooseSaveAsPath(m_platform.files, m_path, m_untitled, m_kind.fileFilter, m_kind.extension);
     return path && saveTo(*path);
 }
 
 int CReportFrame::printOn(QPrinter& printer)
 {
     return PrintPages::paint(printer, [this](int linesPerPage) {
-        return ReportPrint::printPages(m_document, m_platform.clock.now(), linesPerPage);
+        return ReportPrint::printPages(*m_document, m_platform.clock.now(), linesPerPage);
     });
 }
 
@@ -216,9 +251,14 @@ void CReportFrame::dumpReport()
     m_transfer->send(m_linkSource, targetChooser());
 }
 
+CReportFrame* CReportFrame::makeSibling()
+{
+    return new CReportFrame(app(), m_platform);
+}
+
 CReportFrame* CReportFrame::readReport()
 {
-    auto* target = new CReportFrame(app(), m_platform);
+    CReportFrame* target = makeSibling();
     target->m_linkSource = m_linkSource;
     target->m_transferSetup = m_transferSetup;
     app().addFrame(target);
@@ -240,11 +280,11 @@ void CReportFrame::readFinished(bool converted)
 {
     if (!converted) {
         // The new document never held anything: it goes without asking.
-        m_document.modified = false;
+        m_document->modified = false;
         close();
         return;
     }
-    m_document.modified = true;
+    m_document->modified = true;
     m_view->rebuild(true);
     updateTitle();
     activateWindow();
@@ -253,7 +293,7 @@ void CReportFrame::readFinished(bool converted)
 
 bool CReportFrame::askToSaveChanges()
 {
-    return !m_document.modified || DocumentSaving::askToSaveChanges(m_platform.prompt, title(), [this] { return save(); });
+    return !m_document->modified || DocumentSaving::askToSaveChanges(m_platform.prompt, title(), [this] { return save(); });
 }
 
 void CReportFrame::closeEvent(QCloseEvent* event)

@@ -1,9 +1,11 @@
 #pragma once
 // The frame of one report definition: it owns the report, shows it in a
-// CReportView and carries the report's commands (file, edit, options).
+// CReportView and carries the report's commands (file, edit, options). The display
+// frame is the same frame made of a ReportFrameKind of its own.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "sidedocs/common/SideDocTransfer.h"
@@ -18,6 +20,21 @@ class QPrinter;
 namespace rt::ui {
 
 class CReportView;
+
+// What a frame of the report family is made of: its document and view, its names
+// and the words of its transfer commands.
+struct ReportFrameKind {
+    const char* objectName;
+    const char* untitled; // "Report": new documents are "Report1", "Report2"...
+    int* untitledCount;   // the numbers given to new documents of the kind so far
+    const char* fileFilter;
+    const char* extension;
+    const char* readText; // "&Read Report from rackPilot.net"
+    const char* dumpText; // "&Dump Report to rackPilot.net"
+    bool hasOptions;      // "&Options for Report..."
+    std::unique_ptr<CReport> (*makeDocument)();
+    CReportView* (*makeView)(CReport& document, const Platform& platform);
+};
 
 class CReportFrame : public CDocFrame {
     Q_OBJECT
@@ -43,7 +60,7 @@ public:
     CReportFrame(RigTenderApp& app, const Platform& platform, QWidget* parent = nullptr);
     ~CReportFrame() override;
 
-    CReport& document() { return m_document; }
+    CReport& document() { return *m_document; }
     CReportView* view() const { return m_view; }
     QAction* action(int commandId) const;
     const std::string& path() const { return m_path; }
@@ -61,8 +78,8 @@ public:
 
     // "&Dump Report to rackPilot.net": sends this report.
     void dumpReport();
-    // "&Read Report from rackPilot.net": a new report frame reads into its document;
-    // that frame, or none when it closed at once.
+    // "&Read Report from rackPilot.net": a new frame of the same kind reads into its
+    // document; that frame, or none when it closed at once.
     CReportFrame* readReport();
     SideDocTransfer& transfer() { return *m_transfer; }
     // Where a transfer's link comes from (the chosen configuration document unless
@@ -73,6 +90,11 @@ public:
     void setTransferSetup(TransferSetup setup) { m_transferSetup = std::move(setup); }
 
 protected:
+    CReportFrame(RigTenderApp& app, const Platform& platform, const ReportFrameKind& kind, QWidget* parent);
+    // An empty frame of the same kind, the target of a read.
+    virtual CReportFrame* makeSibling();
+    const Platform& platform() const { return m_platform; }
+
     void addDocumentFileCommands(QMenu* fileMenu) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -88,10 +110,12 @@ private:
     SideDocTransfer::TargetChooser targetChooser();
 
     Platform m_platform;
-    CReport m_document;
+    const ReportFrameKind& m_kind;
+    std::unique_ptr<CReport> m_document;
     std::string m_path;
     std::string m_untitled;
     CReportView* m_view = nullptr;
+    std::vector<FrameCommand<CReportFrame>> m_commandTable;
     FrameCommands<CReportFrame> m_commands;
     std::unique_ptr<SideDocTransfer> m_transfer;
     SideDocTransfer::LinkSource m_linkSource;

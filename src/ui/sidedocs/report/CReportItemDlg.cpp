@@ -63,17 +63,17 @@ CReportItemDlg::CReportItemDlg(CReport& report, ReportItem& item, Prompt& prompt
     auto* registerRow = new QHBoxLayout;
     registerRow->addWidget(m_register, 1);
     registerRow->addWidget(m_change);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Line:"), m_line);
-    form->addRow(QStringLiteral("Column:"), m_column);
-    form->addRow(QStringLiteral("Item Type:"), m_type);
-    form->addRow(QStringLiteral("Data Register:"), registerRow);
-    form->addRow(QStringLiteral("Item Value:"), m_value);
-    form->addRow(QStringLiteral("Format:"), m_format);
+    m_form = new QFormLayout;
+    m_form->addRow(QStringLiteral("Line:"), m_line);
+    m_form->addRow(QStringLiteral("Column:"), m_column);
+    m_form->addRow(QStringLiteral("Item Type:"), m_type);
+    m_form->addRow(QStringLiteral("Data Register:"), registerRow);
+    m_form->addRow(QStringLiteral("Item Value:"), m_value);
+    m_form->addRow(QStringLiteral("Format:"), m_format);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->addButton(m_advanced, QDialogButtonBox::ActionRole);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(m_form);
     layout->addWidget(buttons);
 
     m_picker = [this](std::uint32_t current) { return pickRegister(current); };
@@ -161,6 +161,7 @@ void CReportItemDlg::accept()
         return;
     }
     ReportItemEdit::apply(m_report, m_item, m_fields);
+    applyOwnFields(m_item);
     QDialog::accept();
 }
 

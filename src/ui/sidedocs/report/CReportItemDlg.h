@@ -11,6 +11,7 @@
 #include "sidedocs/report/ReportItemEdit.h"
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -50,6 +51,13 @@ public:
 
     void accept() override;
 
+protected:
+    // The rows of the dialog, for a derived dialog's own fields.
+    QFormLayout* form() const { return m_form; }
+    // After the checks passed and the item took the common fields: a derived
+    // dialog's own fields.
+    virtual void applyOwnFields(ReportItem& item) { static_cast<void>(item); }
+
 private:
     void readFields();
     void showFields();
@@ -72,6 +80,7 @@ private:
     QLineEdit* m_value;
     QLineEdit* m_format;
     QPushButton* m_advanced;
+    QFormLayout* m_form;
 };
 
 } // namespace rt::ui

@@ -13,6 +13,7 @@
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ReportOptions.h"
 #include "ui/platform/QtText.h"
+#include "ui/sidedocs/display/DisplayFaces.h"
 #include "ui/sidedocs/report/CReportItemCtl.h"
 #include "ui/sidedocs/report/CReportItemDlg.h"
 #include "ui/sidedocs/report/CReportOptionsDlg.h"
@@ -60,6 +61,7 @@ QFont CReportView::makeFont(int characterSet, bool opening) const
     // The controller's faces may be missing: a fixed-pitch face keeps the grid honest.
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
+    DisplayFaces::fitToNativeSize(font);
     return font;
 }
 
@@ -77,6 +79,13 @@ void CReportView::rebuild(bool opening)
     m_controls.clear();
     m_report.recomputeView();
     changed(m_report.items().empty() ? nullptr : m_report.items().front().get());
+    emit rebuilt();
+}
+
+QSize CReportView::gridSize() const
+{
+    const GridRect area = ReportGrid::scrollArea(m_report, m_cell, zoom());
+    return QSize(area.width, area.height);
 }
 
 bool CReportView::contains(const ReportItem* item) const
@@ -113,23 +122,27 @@ void CReportView::syncControls()
     }
 }
 
+GridRect CReportView::controlRect(const ReportItem& item) const
+{
+    return ReportGrid::itemRect(item, m_cell, horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
 void CReportView::placeControl(CReportItemCtl& control) const
 {
-    const GridRect rect = ReportGrid::itemRect(control.item(), m_cell, horizontalScrollBar()->value(),
-                                               verticalScrollBar()->value());
+    const GridRect rect = controlRect(control.item());
     control.setGeometry(rect.x, rect.y, rect.width, rect.height);
 }
 
 void CReportView::updateScrollBars()
 {
-    const GridRect area = ReportGrid::scrollArea(m_report, m_cell);
+    const QSize area = gridSize();
     const QSize visible = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, area.width - visible.width()));
+    horizontalScrollBar()->setRange(0, std::max(0, area.width() - visible.width()));
     horizontalScrollBar()->setPageStep(visible.width());
-    horizontalScrollBar()->setSingleStep(m_cell.width);
-    verticalScrollBar()->setRange(0, std::max(0, area.height - visible.height()));
+    horizontalScrollBar()->setSingleStep(m_cell.width * zoom());
+    verticalScrollBar()->setRange(0, std::max(0, area.height() - visible.height()));
     verticalScrollBar()->setPageStep(visible.height());
-    verticalScrollBar()->setSingleStep(m_cell.height);
+    verticalScrollBar()->setSingleStep(m_cell.height * zoom());
 }
 
 void CReportView::changed(ReportItem* focus)
@@ -149,9 +162,11 @@ void CReportView::showCell(GridCell cell)
 {
     const QPoint at = pointOf(cell);
     const QRect visible = viewport()->rect();
-    if (!visible.contains(at) || !visible.contains(at + QPoint(m_cell.width - 1, m_cell.height - 1))) {
-        horizontalScrollBar()->setValue(cell.column * m_cell.width);
-        verticalScrollBar()->setValue(cell.line * m_cell.height);
+    const int width = m_cell.width * zoom();
+    const int height = m_cell.height * zoom();
+    if (!visible.contains(at) || !visible.contains(at + QPoint(width - 1, height - 1))) {
+        horizontalScrollBar()->setValue(ReportGrid::pixels(std::int64_t{cell.column} * width));
+        verticalScrollBar()->setValue(ReportGrid::pixels(std::int64_t{cell.line} * height));
     }
 }
 
@@ -172,7 +187,7 @@ ReportItem* CReportView::focusedItem() const
 GridCell CReportView::cellAt(QPoint viewportPoint) const
 {
     return ReportGrid::cellAt(viewportPoint.x(), viewportPoint.y(), horizontalScrollBar()->value(),
-                              verticalScrollBar()->value(), m_cell);
+                              verticalScrollBar()->value(), m_cell, zoom());
 }
 
 GridCell CReportView::origin() const
@@ -182,8 +197,8 @@ GridCell CReportView::origin() const
 
 QPoint CReportView::pointOf(GridCell cell) const
 {
-    return QPoint(cell.column * m_cell.width - horizontalScrollBar()->value(),
-                  cell.line * m_cell.height - verticalScrollBar()->value());
+    return QPoint(ReportGrid::pixels(std::int64_t{cell.column} * m_cell.width * zoom() - horizontalScrollBar()->value()),
+                  ReportGrid::pixels(std::int64_t{cell.line} * m_cell.height * zoom() - verticalScrollBar()->value()));
 }
 
 void CReportView::insertNew(GridCell cell)

@@ -41,6 +41,10 @@ public:
     const QFont& editorFont() const { return m_font; }
     // Makes the font and the controls again (after a load, a read or new options).
     void rebuild(bool opening = false);
+    // Every grid pixel is drawn this many screen pixels wide and high.
+    virtual int zoom() const { return 1; }
+    // The whole grid on the screen.
+    QSize gridSize() const;
 
     CReportItemCtl* controlOf(const ReportItem* item) const;
     ReportItem* focusedItem() const;
@@ -89,6 +93,8 @@ public:
 signals:
     // The document changed (title mark, commands).
     void documentChanged();
+    // The font, the cell and every control were made again.
+    void rebuilt();
     void focusMoved();
     void statusText(const QString& text);
 
@@ -98,6 +104,8 @@ protected:
     virtual CellSize measureCell(const QFontMetrics& metrics) const;
     virtual void paintGrid(QPainter& painter, const QRect& area);
     virtual CReportItemCtl* makeControl(ReportItem& item);
+    // Where an item's control goes in the viewport now.
+    virtual GridRect controlRect(const ReportItem& item) const;
     // The item dialog on `item` (in the document or not yet); whether it was confirmed.
     virtual bool runItemDialog(ReportItem& item);
 

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "UiTestHelpers.h"
+#include "sidedocs/report/ReportFtpBench.h"
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ReportItem.h"
 #include "support/FakePlatform.h"
@@ -86,7 +87,7 @@ private:
     void withItemDialog(const std::function<void()>& open, const std::function<void(CReportItemDlg&)>& drive);
     QMenu* rightClickCell(GridCell cell);
     // A report frame whose transfers go to a loopback FTP server, notices through Qt.
-    struct FtpBench;
+    using FtpBench = rt::ui::test::ReportFtpBench<CReportFrame>;
     // Answers "Select Report Type" with the given choice (nothing: Cancel) once it shows.
     static void answerTargetChoice(std::optional<int> choice, QStringList* seen);
     // Drops the data on a cell of the grid (Ctrl held for a copy); whether it was taken.
@@ -770,37 +771,6 @@ void TestReport::reportOptions()
 constexpr std::uint32_t kLoopback = 0x7F000001;
 constexpr char kAccessCode[] = "4711";
 
-struct TestReport::FtpBench {
-    explicit FtpBench(RigTenderApp& app, rt::test::FakePlatform& fake)
-        : server(root.path(), rt::test::FtpTestServer::Options{.password = kAccessCode}),
-          platform{fake.prompt, fake.progress, fake.files, fake.profile, fake.shell,
-                   fake.status, fake.clock,    fake.pump,  poster}
-    {
-        std::filesystem::create_directory(root.path() / "CONFIG");
-        frame = new CReportFrame(app, platform);
-        frame->setLinkSource([] { return std::optional<ControllerLink>(ControllerLink{true, kLoopback}); });
-        frame->setTransferSetup([this](SideDocTransfer& transfer) {
-            transfer.starter().jobDefaults().port = server.port();
-            transfer.starter().jobDefaults().retryDelay = 1;
-            transfer.starter().setTemporaryFolder(temp.path().string());
-            transfer.setPrivateBase(privateBase.path().string());
-        });
-        frame->show();
-    }
-    ~FtpBench()
-    {
-        frame->document().modified = false;
-        delete frame;
-    }
-
-    rt::test::TempFolder root;
-    rt::test::TempFolder temp;
-    rt::test::TempFolder privateBase;
-    rt::test::FtpTestServer server;
-    QtPoster poster;
-    Platform platform;
-    CReportFrame* frame = nullptr;
-};
 
 void TestReport::answerTargetChoice(std::optional<int> choice, QStringList* seen)
 {
