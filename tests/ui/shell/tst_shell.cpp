@@ -204,8 +204,13 @@ void TestShell::newMenuComesFromTheRegistry()
     QVERIFY(newMenu != nullptr);
     // The stand-in first, then the standard types in their registration order.
     QCOMPARE(newMenu->actions().size(), qsizetype(m_app->documentTypes().newMenuTypes().size()));
-    QVERIFY(newMenu->actions().size() >= 2);
-    QCOMPARE(newMenu->actions().back()->text(), QStringLiteral("rackPilot.net Displa&y Definition File"));
+    QStringList texts;
+    for (const QAction* action : newMenu->actions())
+        texts << action->text();
+    const QStringList sideDocuments{QStringLiteral("&Report Configuration"), QStringLiteral("&Equation Set"),
+                                    QStringLiteral("&Translation "), QStringLiteral("&Driver Database"),
+                                    QStringLiteral("Display &Configuration")};
+    QCOMPARE(texts.mid(texts.size() - sideDocuments.size()), sideDocuments);
     QAction* newConfig = newMenu->actions().front();
     QCOMPARE(newConfig->text(), QStringLiteral("&rackPilot.net Data File "));
     QCOMPARE(newConfig->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));

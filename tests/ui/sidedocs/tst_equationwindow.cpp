@@ -439,7 +439,7 @@ void TestEquationWindow::documentTypeMakesAndOpensSets()
     const DocumentType type = EquationDocumentType::make(*m_app);
     QCOMPARE(type.resourceId, 8);
     QCOMPARE(type.commandId, 11844);
-    QCOMPARE(type.newMenuText, QStringLiteral("rackPilot.net &Equation File"));
+    QCOMPARE(type.newMenuText, QStringLiteral("&Equation Set"));
     QCOMPARE(type.field(DocumentType::FilterName), QStringLiteral("rackPilot.net Equation File (*.EQM)"));
     QVERIFY(type.handles(QStringLiteral("/tmp/bay3.eqm")));
     QVERIFY(!type.handles(QStringLiteral("/tmp/bay3.ml")));

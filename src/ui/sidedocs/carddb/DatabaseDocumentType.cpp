@@ -11,7 +11,7 @@ DocumentType DatabaseDocumentType::make(RigTenderApp& app)
     DocumentType type;
     type.resourceId = kResourceId;
     type.resource = QString::fromLatin1(kResource);
-    type.newMenuText = QStringLiteral("rackPilot.net &Database File");
+    type.newMenuText = QStringLiteral("&Driver Database");
     type.newStatusTip = QStringLiteral("Create a new rigTender.net driver card database");
     type.commandId = kNewCommand;
     type.makeFramesWith<CDatabaseFrame>([&app] { return new CDatabaseFrame(app, app.platform().platform()); });

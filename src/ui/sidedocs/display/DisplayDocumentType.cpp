@@ -11,7 +11,7 @@ DocumentType DisplayDocumentType::make(RigTenderApp& app)
     DocumentType type;
     type.resourceId = kResourceId;
     type.resource = QString::fromLatin1(kResource);
-    type.newMenuText = QStringLiteral("rackPilot.net Displa&y Definition File");
+    type.newMenuText = QStringLiteral("Display &Configuration");
     type.newStatusTip = QStringLiteral("Create a new rigTender.net display definition");
     type.commandId = kNewCommand;
     type.makeFramesWith<CDisplayFrame>([&app] { return new CDisplayFrame(app, app.platform().platform()); });

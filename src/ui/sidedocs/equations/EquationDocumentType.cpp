@@ -11,7 +11,7 @@ DocumentType EquationDocumentType::make(RigTenderApp& app)
     DocumentType type;
     type.resourceId = kResourceId;
     type.resource = QString::fromLatin1(kResource);
-    type.newMenuText = QStringLiteral("rackPilot.net &Equation File");
+    type.newMenuText = QStringLiteral("&Equation Set");
     type.newStatusTip = QStringLiteral("Create a new rigTender.net equation set");
     type.commandId = kNewCommand;
     type.createNew = [&app]() -> QMainWindow* { return new CEquationFrame(app, app.platform().platform()); };

@@ -11,8 +11,8 @@ DocumentType ReportDocumentType::make(RigTenderApp& app)
     DocumentType type;
     type.resourceId = kResourceId;
     type.resource = QString::fromLatin1(kResource);
-    type.newMenuText = QStringLiteral("rackPilot.net &Report Definition File");
-    type.newStatusTip = QStringLiteral("Create a new rigTender.net report definition");
+    type.newMenuText = QStringLiteral("&Report Configuration");
+    type.newStatusTip = QStringLiteral("Create a new rigTender.net report configuration");
     type.commandId = kNewCommand;
     type.makeFramesWith<CReportFrame>([&app] { return new CReportFrame(app, app.platform().platform()); });
     return type;

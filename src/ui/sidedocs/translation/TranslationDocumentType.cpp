@@ -11,7 +11,7 @@ DocumentType TranslationDocumentType::make(RigTenderApp& app)
     DocumentType type;
     type.resourceId = kResourceId;
     type.resource = QString::fromLatin1(kResource);
-    type.newMenuText = QStringLiteral("rackPilot.net &Translation File");
+    type.newMenuText = QStringLiteral("&Translation ");
     type.newStatusTip = QStringLiteral("Create a new translation of the rackPilot.net's texts");
     type.commandId = kNewCommand;
     type.createNew = [&app]() -> QMainWindow* { return new TranslationFrame(app, app.platform().platform()); };

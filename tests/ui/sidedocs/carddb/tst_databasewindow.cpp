@@ -171,7 +171,7 @@ void TestDatabaseWindow::documentTypeAndTitle()
     QVERIFY2(order.join(QLatin1Char(',')).contains(QStringLiteral("9,11")), qPrintable(order.join(QLatin1Char(','))));
     QCOMPARE(type->field(DocumentType::DocName), QStringLiteral("DDB_"));
     QCOMPARE(type->field(DocumentType::FilterExt), QStringLiteral(".DDM"));
-    QCOMPARE(type->newMenuText, QStringLiteral("rackPilot.net &Database File"));
+    QCOMPARE(type->newMenuText, QStringLiteral("&Driver Database"));
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("New Database[*] - rigTender"));
     QCOMPARE(m_frame->view()->font().family(), QStringLiteral("KRV Bold"));
     QVERIFY(m_frame->view()->showGrid());
