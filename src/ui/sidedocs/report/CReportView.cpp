@@ -1,5 +1,7 @@
 #include "ui/sidedocs/report/CReportView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -524,10 +526,17 @@ void CReportView::paintGrid(QPainter& painter, const QRect& area)
     const int top = -verticalScrollBar()->value();
     const QRect paper(left, top, grid.width, grid.height);
     painter.fillRect(paper & area, kPaper);
+    // Only the lines that cross the area: a grid read from a file may be very wide or long.
+    const auto firstIn = [](int from, int origin, int step) { return std::max(0, (from - origin) / step); };
+    const auto lastIn = [](int to, int origin, int step, int count) {
+        return std::min(count, std::max(-1, (to - origin) / step + 1));
+    };
     painter.setPen(kCellLine);
-    for (int column = 0; column <= m_report.viewWidth(); ++column)
+    const int lastColumn = lastIn(area.right(), left, m_cell.width, m_report.viewWidth());
+    for (int column = firstIn(area.left(), left, m_cell.width); column <= lastColumn; ++column)
         painter.drawLine(left + column * m_cell.width, top, left + column * m_cell.width, top + grid.height);
-    for (int line = 0; line <= m_report.viewLines(); ++line) {
+    const int lastLine = lastIn(area.bottom(), top, m_cell.height, m_report.viewLines());
+    for (int line = firstIn(area.top(), top, m_cell.height); line <= lastLine; ++line) {
         const bool pageEnd = m_report.linesPerPage > 0 && line % m_report.linesPerPage == 0;
         painter.setPen(pageEnd ? kPageLine : kCellLine);
         painter.drawLine(left, top + line * m_cell.height, left + grid.width, top + line * m_cell.height);
