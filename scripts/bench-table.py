@@ -1,0 +1,120 @@
+"""The table of scripts/bench: reads its measurements (tab-separated lines) and
+prints each row's measured ratio beside its goal. Exit status 1 when a goal is
+missed; rows of parts not built yet are shown as such and miss nothing."""
+import statistics
+import sys
+
+TCP_GOAL = 1.05      # desktop time / raw-socket client time, same round trips
+PTY_GOAL = 1.05      # Read All time / wire time of the answers (10 bits a byte)
+STALL_GOAL_MS = 50.0
+START_GOAL = 1.5     # first paint of rigtender / of an empty main window
+FILE_GOAL = 3.0      # load or save / plain read or write of the same bytes
+LINEAR_GOAL = 2.0    # time at twice the records / time at the records
+MEMORY_GOAL_MB = 150.0
+
+rows = []
+missed = False
+
+
+def row(name, measured, goal_text, passed, detail=""):
+    global missed
+    verdict = "PASS" if passed is True else "MISS" if passed is False else passed
+    missed = missed or passed is False
+    rows.append((name, measured, goal_text, verdict, detail))
+
+
+def ratio_row(name, ratios, goal, detail):
+    ratios = [r for r in ratios if r == r]  # no NaN
+    if not ratios:
+        row(name, "-", "<= %.2f" % goal, False, "no measurement")
+        return
+    median = statistics.median(ratios)
+    row(name, "%.3f" % median, "<= %.2f" % goal, median <= goal, detail)
+
+
+def main(path):
+    lines = [line.rstrip("\n").split("\t") for line in open(path, encoding="utf-8") if line.strip()]
+    by_kind = {}
+    for fields in lines:
+        by_kind.setdefault(fields[0], []).append(fields[1:])
+
+    timed = {}
+    for name, desktop, raw, requests in by_kind.get("timed", []):
+        timed.setdefault(name, []).append((float(desktop), float(raw), int(requests)))
+    for name in ("Read All", "Dump All", "transaction log walk"):
+        runs = timed.get(name, [])
+        detail = ""
+        if runs:
+            detail = "desktop %.3f s, raw client %.3f s, %d round trips, median of %d" % (
+                statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs), runs[0][2], len(runs))
+        ratio_row("TCP %s / raw client" % name, [d / r for d, r, _ in runs], TCP_GOAL, detail)
+
+    pty = {}
+    for baud, seconds, answer_bytes in by_kind.get("pty", []):
+        wire = int(answer_bytes) * 10 / int(baud)
+        pty.setdefault(int(baud), []).append((float(seconds), wire))
+    for baud in (38400, 9600):
+        runs = pty.get(baud, [])
+        detail = ""
+        if runs:
+            detail = "Read All %.3f s, wire %.3f s, median of %d" % (
+                statistics.median(r[0] for r in runs), runs[0][1], len(runs))
+        ratio_row("pty %d baud Read All / wire time" % baud, [s / w for s, w in runs], PTY_GOAL, detail)
+
+    for name, result in by_kind.get("stall", []):
+        label = "longest stall: " + name
+        if result in ("not built yet", "not offered"):
+            row(label, "-", "<= %.0f ms" % STALL_GOAL_MS, result.upper())
+        elif result == "failed":
+            row(label, "-", "<= %.0f ms" % STALL_GOAL_MS, False, "the operation failed")
+        else:
+            row(label, "%.1f ms" % float(result), "<= %.0f ms" % STALL_GOAL_MS, float(result) <= STALL_GOAL_MS)
+
+    starts = [(float(e), float(p)) for e, p in by_kind.get("start", [])]
+    detail = ""
+    if starts:
+        detail = "rigtender %.3f s, empty window %.3f s, median of %d" % (
+            statistics.median(p for _, p in starts), statistics.median(e for e, _ in starts), len(starts))
+    ratio_row("cold start to first paint / empty window", [p / e for e, p in starts], START_GOAL, detail)
+
+    files = {}
+    for fields in by_kind.get("file", []):
+        if fields[1] == "not built yet":
+            files[fields[0]] = None
+            continue
+        name, records, size, load, read, save, write = fields
+        files.setdefault(name, []).append((int(records), int(size), float(load), float(read), float(save),
+                                           float(write)))
+    for name, sizes in files.items():
+        if sizes is None:
+            for what in ("load", "save", "linearity"):
+                row("%s %s" % (name, what), "-", "", "NOT BUILT YET")
+            continue
+        half, full = sorted(sizes)
+        records, size, load, read, save, write = full
+        row("%s load / plain read (%d records, %d bytes)" % (name, records, size), "%.2f" % (load / read),
+            "<= %.1f" % FILE_GOAL, load / read <= FILE_GOAL, "load %.1f us, read %.1f us" % (load * 1e6, read * 1e6))
+        row("%s save / plain write+fsync" % name, "%.2f" % (save / write), "<= %.1f" % FILE_GOAL,
+            save / write <= FILE_GOAL, "save %.1f us, write %.1f us" % (save * 1e6, write * 1e6))
+        for what, index in (("load", 2), ("save", 4)):
+            growth = full[index] / half[index]
+            row("%s %s time at %d / at %d records" % (name, what, full[0], half[0]), "%.2f" % growth,
+                "<= %.1f" % LINEAR_GOAL, growth <= LINEAR_GOAL)
+
+    for peak_kb, kinds, not_built in by_kind.get("memory", []):
+        megabytes = int(peak_kb) / 1024
+        detail = "%s document kinds open" % kinds + ("; not built yet: " + not_built if not_built else "")
+        row("peak memory, every document kind open", "%.1f MB" % megabytes, "< %.0f MB" % MEMORY_GOAL_MB,
+            megabytes < MEMORY_GOAL_MB, detail)
+    if "memory" not in by_kind:
+        row("peak memory, every document kind open", "-", "< %.0f MB" % MEMORY_GOAL_MB, False, "no measurement")
+
+    widths = [max(len(r[i]) for r in rows + [("Row", "Measured", "Goal", "Result", "")]) for i in range(4)]
+    header = ("Row", "Measured", "Goal", "Result", "Details")
+    for r in [header] + rows:
+        print("  ".join(r[i].ljust(widths[i]) for i in range(4)) + "  " + r[4])
+    return 1 if missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

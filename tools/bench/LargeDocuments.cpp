@@ -1,0 +1,106 @@
+#include "LargeDocuments.h"
+
+#include "config/CrigTenderDoc.h"
+#include "sidedocs/equations/CEquationDoc.h"
+#include "sidedocs/equations/EquationParser.h"
+#include "sidedocs/equations/EquationTables.h"
+#include "sidedocs/report/CReport.h"
+#include "sidedocs/translation/TranslationDocument.h"
+#include "util/Format.h"
+
+namespace rt::bench {
+namespace {
+
+constexpr int kReportColumns = 4;
+constexpr int kReportColumnWidth = 20;
+constexpr int kEquationRegisters = 8;
+constexpr int kCommentEvery = 5;
+
+LargeDocument sideDocument(std::shared_ptr<SideDocument> document, int records)
+{
+    SideDocument* raw = document.get();
+    return {document, records, [raw](const std::string& path) {
+                std::string why;
+                return raw->load(path, why);
+            },
+            [raw](const std::string& path) {
+                std::string why;
+                return raw->save(path, why);
+            }};
+}
+
+// Every program code known with a value, or the first `records` of them.
+LargeDocument configuration(const Platform& platform, int records)
+{
+    auto document = std::make_shared<CrigTenderDoc>(platform);
+    int known = 0;
+    for (CodeEntry& entry : document->entries()) {
+        if (known == records)
+            break;
+        document->StoreEntryText(entry, "1");
+        entry.known = 1;
+        ++known;
+    }
+    CrigTenderDoc* raw = document.get();
+    return {document, known, [raw](const std::string& path) { return raw->LoadFile(path); },
+            [raw](const std::string& path) { return raw->SaveFile(path); }};
+}
+
+LargeDocument report(const Platform&, int records)
+{
+    auto document = std::make_shared<CReport>();
+    document->title = "Loading Ticket";
+    for (int i = 0; i < records; ++i) {
+        std::unique_ptr<ReportItem> item = document->makeItem();
+        item->line = i / kReportColumns;
+        item->column = (i % kReportColumns) * kReportColumnWidth;
+        item->text = format("Item %d", i + 1);
+        document->insertItem(std::move(item));
+    }
+    return sideDocument(document, records);
+}
+
+LargeDocument translation(const Platform&, int records)
+{
+    auto document = std::make_shared<TranslationDocument>();
+    CTranslation& texts = document->translation();
+    texts.setName("Benchmark");
+    texts.fillWithCapitalOriginals();
+    for (int slot = records; slot < CTranslation::kTextCount; ++slot)
+        texts.setText(slot, "");
+    return sideDocument(document, records);
+}
+
+LargeDocument equations(const Platform&, int records)
+{
+    using namespace rt::equations;
+    auto document = std::make_shared<CEquationDoc>();
+    document->setName("Benchmark set");
+    for (int i = 0; i < records; ++i) {
+        CEquation line;
+        const bool comment = i % kCommentEvery == 0;
+        line.lineType = comment ? kComment : kTempFloat;
+        line.registerNumber = static_cast<std::uint16_t>(i % kEquationRegisters + 1);
+        const std::string expression = comment ? format("Section %d of the bay interlocks", i / kCommentEvery + 1)
+                                               : "USERFLOAT1 * 0.25 + 12.5 IF USERBOOL1";
+        document->paste(std::nullopt, EquationParser::check(line, expression, document->lines()).line);
+    }
+    return sideDocument(document, records);
+}
+
+} // namespace
+
+const std::vector<DocumentKind>& documentKinds()
+{
+    static const std::vector<DocumentKind> kinds = {
+        {"configuration", ".ml", 0, configuration, true},
+        {"card database", ".DDM", 5000, nullptr},
+        {"display definition", ".DPM", 0, nullptr},
+        {"translation", ".LGM", CTranslation::kTextCount, translation},
+        {"report", ".RPM", 500, report},
+        {"equation set", ".EQM", 50, equations},
+    };
+    return kinds;
+}
+
+} // namespace rt::bench
