@@ -50,16 +50,19 @@ def main(path):
         ratio_row("TCP %s / raw client" % name, [d / r for d, r, _ in runs], TCP_GOAL, detail)
 
     pty = {}
-    for baud, seconds, answer_bytes in by_kind.get("pty", []):
+    for baud, seconds, raw_seconds, answer_bytes in by_kind.get("pty", []):
         wire = int(answer_bytes) * 10 / int(baud)
-        pty.setdefault(int(baud), []).append((float(seconds), wire))
+        pty.setdefault(int(baud), []).append((float(seconds), float(raw_seconds), wire))
     for baud in (38400, 9600):
         runs = pty.get(baud, [])
         detail = ""
         if runs:
-            detail = "Read All %.3f s, wire %.3f s, median of %d" % (
-                statistics.median(r[0] for r in runs), runs[0][1], len(runs))
-        ratio_row("pty %d baud Read All / wire time" % baud, [s / w for s, w in runs], PTY_GOAL, detail)
+            detail = "Read All %.3f s, wire %.3f s, raw client on the same line %.3f of the wire time, median of %d" % (
+                statistics.median(r[0] for r in runs), runs[0][2], statistics.median(r[1] / r[2] for r in runs),
+                len(runs))
+        ratio_row("pty %d baud Read All / wire time" % baud, [s / w for s, _, w in runs], PTY_GOAL, detail)
+        ratio_row("pty %d baud Read All / raw client" % baud, [s / r for s, r, _ in runs], TCP_GOAL,
+                  "the same commands, the same line" if runs else "")
 
     for name, result in by_kind.get("stall", []):
         label = "longest stall: " + name
@@ -82,24 +85,25 @@ def main(path):
         if fields[1] == "not built yet":
             files[fields[0]] = None
             continue
-        name, records, size, load, read, save, write = fields
-        files.setdefault(name, []).append((int(records), int(size), float(load), float(read), float(save),
-                                           float(write)))
+        files.setdefault(fields[0], []).append([int(fields[1]), int(fields[2])] + [float(f) for f in fields[3:]])
     for name, sizes in files.items():
         if sizes is None:
             for what in ("load", "save", "linearity"):
                 row("%s %s" % (name, what), "-", "", "NOT BUILT YET")
             continue
         half, full = sorted(sizes)
-        records, size, load, read, save, write = full
-        row("%s load / plain read (%d records, %d bytes)" % (name, records, size), "%.2f" % (load / read),
-            "<= %.1f" % FILE_GOAL, load / read <= FILE_GOAL, "load %.1f us, read %.1f us" % (load * 1e6, read * 1e6))
-        row("%s save / plain write+fsync" % name, "%.2f" % (save / write), "<= %.1f" % FILE_GOAL,
-            save / write <= FILE_GOAL, "save %.1f us, write %.1f us" % (save * 1e6, write * 1e6))
-        for what, index in (("load", 2), ("save", 4)):
+        (records, size, load, read, load_ratio, save, write, save_ratio, _, _, load_warm, read_warm) = full
+        row("%s load / plain read (%d records, %d bytes, from disk)" % (name, records, size), "%.2f" % load_ratio,
+            "<= %.1f" % FILE_GOAL, load_ratio <= FILE_GOAL,
+            "load %.0f us, read %.0f us; from the cache: %.0f us / %.1f us" % (
+                load * 1e6, read * 1e6, load_warm * 1e6, read_warm * 1e6))
+        row("%s save / plain write+fsync" % name, "%.2f" % save_ratio, "<= %.1f" % FILE_GOAL,
+            save_ratio <= FILE_GOAL, "save %.0f us, write %.0f us" % (save * 1e6, write * 1e6))
+        for what, index in (("load", 8), ("save (making the bytes)", 9)):
             growth = full[index] / half[index]
             row("%s %s time at %d / at %d records" % (name, what, full[0], half[0]), "%.2f" % growth,
-                "<= %.1f" % LINEAR_GOAL, growth <= LINEAR_GOAL)
+                "<= %.1f" % LINEAR_GOAL, growth <= LINEAR_GOAL,
+                "processor time %.1f us / %.1f us" % (full[index] * 1e6, half[index] * 1e6))
 
     for peak_kb, kinds, not_built in by_kind.get("memory", []):
         megabytes = int(peak_kb) / 1024

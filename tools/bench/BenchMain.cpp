@@ -30,7 +30,7 @@ constexpr char kUsage[] =
     "usage: rigtender-bench session --tcp HOST:PORT --sim-log FILE --replay TOOL --folder DIR\n"
     "                               --ftp-port N --ftp-password TEXT --ftp-file NAME [--repeats N]\n"
     "       rigtender-bench files --folder DIR [--rounds N]\n";
-constexpr int kDefaultRounds = 7;
+constexpr int kDefaultRounds = 11;
 // Nothing listens there: an update check that ran anyway would reach nobody.
 constexpr char kNowhere[] = "127.0.0.1:9";
 const char* const kUpdateAddresses[] = {"Server", "WebSite", "UpgradeAddress"};

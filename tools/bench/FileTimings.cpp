@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <climits>
 #include <cstdio>
 #include <functional>
@@ -16,26 +17,80 @@
 namespace rt::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-// Each timed loop runs at least this long, so that the clock's grain does not count.
-constexpr double kLoopSeconds = 0.02;
+// Each loop of calls from the cache runs at least this long, so that the clock's grain does not count.
+constexpr double kLoopSeconds = 0.01;
 
-// Median seconds of one call: `rounds` loops of as many calls as fill kLoopSeconds.
-double medianCallSeconds(const std::function<bool()>& call, int rounds, bool& ok)
+double wallSeconds()
 {
-    const auto first = Clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double threadSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void dropFromCache(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// Seconds of one call on `clock`, in a loop of as many calls as fill kLoopSeconds;
+// the least of `rounds` loops, as other work on the machine only ever adds.
+double leastCallSeconds(const std::function<bool()>& call, double (*clock)(), int rounds, bool& ok)
+{
+    const double first = clock();
     ok = call() && ok;
-    const double once = std::chrono::duration<double>(Clock::now() - first).count();
-    const int calls = std::max(1, static_cast<int>(kLoopSeconds / std::max(once, 1e-7)));
-    std::vector<double> perCall;
+    const int calls = std::max(1, static_cast<int>(kLoopSeconds / std::max(clock() - first, 1e-7)));
+    double least = 0;
     for (int round = 0; round < rounds; ++round) {
-        const auto start = Clock::now();
+        const double start = clock();
         for (int i = 0; i < calls; ++i)
             ok = call() && ok;
-        perCall.push_back(std::chrono::duration<double>(Clock::now() - start).count() / calls);
+        const double perCall = (clock() - start) / calls;
+        least = round == 0 ? perCall : std::min(least, perCall);
     }
-    std::nth_element(perCall.begin(), perCall.begin() + rounds / 2, perCall.end());
-    return perCall[static_cast<std::size_t>(rounds / 2)];
+    return least;
+}
+
+// The program's call and its plain counterpart side by side, one call each a
+// round (a durable write or a read from the disk is long enough to time alone).
+struct Pair {
+    double program = 0;
+    double plain = 0;
+    double ratio = 0; // median of the rounds' ratios
+};
+
+Pair timePair(const std::function<bool()>& program, const std::function<bool()>& plain,
+              const std::function<void()>& prepare, int rounds, bool& ok)
+{
+    std::vector<double> programs;
+    std::vector<double> plains;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        prepare();
+        double start = wallSeconds();
+        ok = program() && ok;
+        programs.push_back(wallSeconds() - start);
+        prepare();
+        start = wallSeconds();
+        ok = plain() && ok;
+        plains.push_back(wallSeconds() - start);
+        ratios.push_back(programs.back() / plains.back());
+    }
+    return {median(programs), median(plains), median(ratios)};
 }
 
 std::vector<char> bytesOf(const std::string& path)
@@ -73,14 +128,21 @@ bool timeOne(const DocumentKind& kind, const LargeDocument& document, const std:
     const std::string path = folder + "/bench-" + std::to_string(document.records) + kind.extension;
     const std::string plainPath = path + ".plain";
     bool ok = document.save(path);
-    std::vector<char> bytes = bytesOf(path);
-    const double save = medianCallSeconds([&] { return document.save(path); }, rounds, ok);
-    const double write = medianCallSeconds([&] { return plainWrite(plainPath, bytes); }, rounds, ok);
-    const double load = medianCallSeconds([&] { return document.load(path); }, rounds, ok);
+    const std::vector<char> bytes = bytesOf(path);
     std::vector<char> buffer(bytes.size());
-    const double read = medianCallSeconds([&] { return plainRead(plainPath, buffer); }, rounds, ok);
-    std::printf("file\t%s\t%d\t%zu\t%.9f\t%.9f\t%.9f\t%.9f\n", kind.name, document.records, bytes.size(), load, read,
-                save, write);
+    const auto save = [&] { return document.save(path); };
+    const auto load = [&] { return document.load(path); };
+    const auto write = [&] { return plainWrite(plainPath, bytes); };
+    const auto read = [&] { return plainRead(plainPath, buffer); };
+    const Pair saving = timePair(save, write, [] {}, rounds, ok);
+    const Pair loading = timePair(load, read, [&] { dropFromCache(path), dropFromCache(plainPath); }, rounds, ok);
+    const double loadCpu = leastCallSeconds(load, threadSeconds, rounds, ok);
+    const double encodeCpu = leastCallSeconds([&] { return document.encode() > 0; }, threadSeconds, rounds, ok);
+    const double loadWarm = leastCallSeconds(load, wallSeconds, rounds, ok);
+    const double readWarm = leastCallSeconds(read, wallSeconds, rounds, ok);
+    std::printf("file\t%s\t%d\t%zu\t%.9f\t%.9f\t%.4f\t%.9f\t%.9f\t%.4f\t%.9f\t%.9f\t%.9f\t%.9f\n", kind.name,
+                document.records, bytes.size(), loading.program, loading.plain, loading.ratio, saving.program,
+                saving.plain, saving.ratio, loadCpu, encodeCpu, loadWarm, readWarm);
     std::fflush(stdout);
     std::remove(plainPath.c_str());
     return ok;

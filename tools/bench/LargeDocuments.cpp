@@ -1,10 +1,14 @@
 #include "LargeDocuments.h"
 
 #include "config/CrigTenderDoc.h"
+#include "config/MlFile.h"
 #include "sidedocs/equations/CEquationDoc.h"
+#include "sidedocs/equations/EqmFile.h"
 #include "sidedocs/equations/EquationParser.h"
 #include "sidedocs/equations/EquationTables.h"
 #include "sidedocs/report/CReport.h"
+#include "sidedocs/report/ReportFile.h"
+#include "sidedocs/translation/LgmFile.h"
 #include "sidedocs/translation/TranslationDocument.h"
 #include "util/Format.h"
 
@@ -16,9 +20,11 @@ constexpr int kReportColumnWidth = 20;
 constexpr int kEquationRegisters = 8;
 constexpr int kCommentEvery = 5;
 
-LargeDocument sideDocument(std::shared_ptr<SideDocument> document, int records)
+template <typename Document>
+LargeDocument sideDocument(std::shared_ptr<Document> document, int records,
+                           std::function<std::size_t(const Document&)> encode)
 {
-    SideDocument* raw = document.get();
+    Document* raw = document.get();
     return {document, records, [raw](const std::string& path) {
                 std::string why;
                 return raw->load(path, why);
@@ -26,7 +32,8 @@ LargeDocument sideDocument(std::shared_ptr<SideDocument> document, int records)
             [raw](const std::string& path) {
                 std::string why;
                 return raw->save(path, why);
-            }};
+            },
+            [raw, encode] { return encode(*raw); }};
 }
 
 // Every program code known with a value, or the first `records` of them.
@@ -43,7 +50,8 @@ LargeDocument configuration(const Platform& platform, int records)
     }
     CrigTenderDoc* raw = document.get();
     return {document, known, [raw](const std::string& path) { return raw->LoadFile(path); },
-            [raw](const std::string& path) { return raw->SaveFile(path); }};
+            [raw](const std::string& path) { return raw->SaveFile(path); },
+            [raw] { return MlFile::store(*raw).size(); }};
 }
 
 LargeDocument report(const Platform&, int records)
@@ -57,7 +65,7 @@ LargeDocument report(const Platform&, int records)
         item->text = format("Item %d", i + 1);
         document->insertItem(std::move(item));
     }
-    return sideDocument(document, records);
+    return sideDocument<CReport>(document, records, [](const CReport& r) { return ReportFile::write(r).size(); });
 }
 
 LargeDocument translation(const Platform&, int records)
@@ -68,7 +76,9 @@ LargeDocument translation(const Platform&, int records)
     texts.fillWithCapitalOriginals();
     for (int slot = records; slot < CTranslation::kTextCount; ++slot)
         texts.setText(slot, "");
-    return sideDocument(document, records);
+    return sideDocument<TranslationDocument>(document, records, [](const TranslationDocument& t) {
+        return LgmFile::store(t.translation()).size();
+    });
 }
 
 LargeDocument equations(const Platform&, int records)
@@ -85,7 +95,7 @@ LargeDocument equations(const Platform&, int records)
                                                : "USERFLOAT1 * 0.25 + 12.5 IF USERBOOL1";
         document->paste(std::nullopt, EquationParser::check(line, expression, document->lines()).line);
     }
-    return sideDocument(document, records);
+    return sideDocument<CEquationDoc>(document, records, [](const CEquationDoc& e) { return EqmFile::store(e).size(); });
 }
 
 } // namespace

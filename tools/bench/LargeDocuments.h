@@ -20,6 +20,8 @@ struct LargeDocument {
     int records = 0;
     std::function<bool(const std::string& path)> load;
     std::function<bool(const std::string& path)> save;
+    // What a save does before it writes: the file's bytes (their number).
+    std::function<std::size_t()> encode;
 };
 
 struct DocumentKind {

@@ -1,13 +1,16 @@
-// rt-bench-replay HOST:PORT LOGFILE [FROM TO]
-// The minimal raw-socket client the benchmark measures the desktop program
-// against: it sends the commands of a simulator command log (the bytes FROM to
-// TO, default all) one at a time over one TCP connection, framed as the
-// terminal framing of unit address 1 frames them, and waits for each answer's
-// CR LF before sending the next. Prints "requests N answer-bytes B seconds S".
+// rt-bench-replay HOST:PORT|PTY LOGFILE [FROM TO]
+// The minimal raw client the benchmark measures the program against: it sends
+// the commands of a simulator command log (the bytes FROM to TO, default all)
+// one at a time over one TCP connection (or the simulator's pseudo-terminal,
+// given by its /dev path), framed as the terminal framing of unit address 1
+// frames them, and waits for each answer's CR LF before sending the next.
+// Prints "requests N answer-bytes B seconds S".
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <termios.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,7 +23,7 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: rt-bench-replay HOST:PORT LOGFILE [FROM TO]\n";
+constexpr char kUsage[] = "usage: rt-bench-replay HOST:PORT|PTY LOGFILE [FROM TO]\n";
 constexpr char kFramePrefix[] = "*01";
 constexpr char kFrameEnd[] = "\r\n";
 
@@ -62,8 +65,23 @@ std::vector<std::string> commandsOf(const std::string& path, std::size_t from, s
     return commands;
 }
 
+// A pseudo-terminal in raw mode, as a serial link sets its line.
+int openTerminal(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+    termios settings{};
+    if (fd < 0 || ::tcgetattr(fd, &settings) != 0)
+        return -1;
+    ::cfmakeraw(&settings);
+    ::tcsetattr(fd, TCSANOW, &settings);
+    ::tcflush(fd, TCIFLUSH);
+    return fd;
+}
+
 int connectTo(const std::string& hostPort)
 {
+    if (hostPort.rfind("/dev/", 0) == 0)
+        return openTerminal(hostPort);
     const std::size_t colon = hostPort.rfind(':');
     sockaddr_in address{};
     address.sin_family = AF_INET;
