@@ -64,14 +64,15 @@ def main(path):
         ratio_row("pty %d baud Read All / raw client" % baud, [s / r for s, r, _ in runs], TCP_GOAL,
                   "the same commands, the same line" if runs else "")
 
-    for name, result in by_kind.get("stall", []):
+    for name, result, *where in by_kind.get("stall", []):
         label = "longest stall: " + name
         if result in ("not built yet", "not offered"):
             row(label, "-", "<= %.0f ms" % STALL_GOAL_MS, result.upper())
         elif result == "failed":
             row(label, "-", "<= %.0f ms" % STALL_GOAL_MS, False, "the operation failed")
         else:
-            row(label, "%.1f ms" % float(result), "<= %.0f ms" % STALL_GOAL_MS, float(result) <= STALL_GOAL_MS)
+            row(label, "%.1f ms" % float(result), "<= %.0f ms" % STALL_GOAL_MS, float(result) <= STALL_GOAL_MS,
+                where[0] if where else "")
 
     starts = [(float(e), float(p)) for e, p in by_kind.get("start", [])]
     detail = ""

@@ -134,10 +134,18 @@ bool offersSorting(const QAbstractScrollArea& area)
     return (table != nullptr && table->isSortingEnabled()) || (tree != nullptr && tree->isSortingEnabled());
 }
 
-void printStall(const std::string& name, const char* result)
+void printStall(const std::string& name, const char* result, const QString& where = {})
 {
-    std::printf("stall\t%s\t%s\n", name.c_str(), result);
+    std::printf("stall\t%s\t%s\t%s\n", name.c_str(), result, qPrintable(where));
     std::fflush(stdout);
+}
+
+// Where the longest gap ended, for a look with a profiler.
+QString gapPlace(const StallWatch& watch)
+{
+    return QStringLiteral("ended %1 ms into %2 ms")
+        .arg(watch.maxGapEndMs(), 0, 'f', 0)
+        .arg(watch.elapsedSeconds() * 1000, 0, 'f', 0);
 }
 
 } // namespace
@@ -174,13 +182,17 @@ bool DesktopSession::run()
 bool DesktopSession::timeBesideRaw(const char* name, const std::function<bool()>& operation)
 {
     double longestGap = 0;
+    QString where;
     bool ok = true;
     for (int run = 0; run < m_options.repeats && ok; ++run) {
         const qint64 from = sizeOf(m_options.simLog);
         m_watch.begin();
         ok = operation();
         const double desktop = m_watch.finishedSeconds();
-        longestGap = std::max(longestGap, m_watch.maxGapMs());
+        if (m_watch.maxGapMs() > longestGap) {
+            longestGap = m_watch.maxGapMs();
+            where = gapPlace(m_watch);
+        }
         const qint64 to = sizeOf(m_options.simLog);
 
         QProcess replay;
@@ -197,7 +209,7 @@ bool DesktopSession::timeBesideRaw(const char* name, const std::function<bool()>
         std::printf("timed\t%s\t%.6f\t%s\t%s\n", name, desktop, qPrintable(words[5].trimmed()), qPrintable(words[1]));
         std::fflush(stdout);
     }
-    printStall(name, ok ? qPrintable(QString::number(longestGap, 'f', 1)) : "failed");
+    printStall(name, ok ? qPrintable(QString::number(longestGap, 'f', 1)) : "failed", where);
     return ok;
 }
 
@@ -206,7 +218,7 @@ bool DesktopSession::watchStall(const std::string& name, const std::function<boo
     m_watch.begin();
     const bool ok = operation();
     const double gap = m_watch.maxGapMs();
-    printStall(name, ok ? qPrintable(QString::number(gap, 'f', 1)) : "failed");
+    printStall(name, ok ? qPrintable(QString::number(gap, 'f', 1)) : "failed", gapPlace(m_watch));
     return ok;
 }
 

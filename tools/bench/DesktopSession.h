@@ -7,7 +7,7 @@
 // the session's peak memory with every document kind open. Prints tab-separated
 // rows that scripts/bench turns into its table:
 //   timed  NAME  DESKTOP_SECONDS  RAW_SECONDS  REQUESTS
-//   stall  NAME  LONGEST_GAP_MS | not built yet | not offered | failed
+//   stall  NAME  LONGEST_GAP_MS | not built yet | not offered | failed  [WHERE IT ENDED]
 //   memory PEAK_KB  KINDS_OPEN  KINDS_NOT_BUILT
 #include <QString>
 #include <functional>

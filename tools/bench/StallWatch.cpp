@@ -23,6 +23,7 @@ void StallWatch::begin()
     m_beginNs = m_clock.nsecsElapsed();
     m_lastTickNs = m_beginNs;
     m_maxGapNs = 0;
+    m_maxGapEndNs = m_beginNs;
     m_finishedNs.reset();
 }
 
@@ -30,6 +31,13 @@ double StallWatch::maxGapMs() const
 {
     const qint64 open = m_clock.nsecsElapsed() - m_lastTickNs;
     return static_cast<double>(std::max(m_maxGapNs, open)) / 1e6;
+}
+
+double StallWatch::maxGapEndMs() const
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    const qint64 end = now - m_lastTickNs > m_maxGapNs ? now : m_maxGapEndNs;
+    return static_cast<double>(end - m_beginNs) / 1e6;
 }
 
 double StallWatch::elapsedSeconds() const
@@ -45,7 +53,10 @@ double StallWatch::finishedSeconds() const
 void StallWatch::tick()
 {
     const qint64 now = m_clock.nsecsElapsed();
-    m_maxGapNs = std::max(m_maxGapNs, now - m_lastTickNs);
+    if (now - m_lastTickNs > m_maxGapNs) {
+        m_maxGapNs = now - m_lastTickNs;
+        m_maxGapEndNs = now;
+    }
     m_lastTickNs = now;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         if (QAbstractButton* button = box->defaultButton())

@@ -20,6 +20,8 @@ public:
     void begin();
     // The longest gap so far, the one still open included.
     double maxGapMs() const;
+    // Where the longest gap ended, in milliseconds since begin().
+    double maxGapEndMs() const;
     // Seconds since begin(); the end state of a progress window when one was seen.
     double elapsedSeconds() const;
     double finishedSeconds() const;
@@ -33,6 +35,7 @@ private:
     qint64 m_beginNs = 0;
     qint64 m_lastTickNs = 0;
     qint64 m_maxGapNs = 0;
+    qint64 m_maxGapEndNs = 0;
     std::optional<qint64> m_finishedNs;
 };
 
