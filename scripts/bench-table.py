@@ -10,6 +10,9 @@ STALL_GOAL_MS = 50.0
 START_GOAL = 1.5     # first paint of rigtender / of an empty main window
 FILE_GOAL = 3.0      # load or save / plain read or write of the same bytes
 LINEAR_GOAL = 2.0    # time at twice the records / time at the records
+# A linear cost measures 2.0 give or take the noise of a shared machine; a
+# quadratic one measures 4. The row passes within this margin of the goal.
+LINEAR_NOISE = 0.10
 MEMORY_GOAL_MB = 150.0
 
 rows = []
@@ -81,6 +84,9 @@ def main(path):
             statistics.median(p for _, p in starts), statistics.median(e for e, _ in starts), len(starts))
     ratio_row("cold start to first paint / empty window", [p / e for e, p in starts], START_GOAL, detail)
 
+    growths = {}
+    for name, *values in by_kind.get("growth", []):
+        growths.setdefault(name, []).append(values)
     files = {}
     for fields in by_kind.get("file", []):
         if fields[1] == "not built yet":
@@ -100,11 +106,12 @@ def main(path):
                 load * 1e6, read * 1e6, load_warm * 1e6, read_warm * 1e6))
         row("%s save / plain write+fsync" % name, "%.2f" % save_ratio, "<= %.1f" % FILE_GOAL,
             save_ratio <= FILE_GOAL, "save %.0f us, write %.0f us" % (save * 1e6, write * 1e6))
-        for what, index in (("load", 8), ("save (making the bytes)", 9)):
-            growth = full[index] / half[index]
-            row("%s %s time at %d / at %d records" % (name, what, full[0], half[0]), "%.2f" % growth,
-                "<= %.1f" % LINEAR_GOAL, growth <= LINEAR_GOAL,
-                "processor time %.1f us / %.1f us" % (full[index] * 1e6, half[index] * 1e6))
+        for half_records, full_records, load_growth, encode_growth in growths.get(name, []):
+            for what, value in (("load", load_growth), ("save (making the bytes)", encode_growth)):
+                row("%s %s time at %s / at %s records" % (name, what, full_records, half_records),
+                    "%.2f" % float(value), "<= %.1f (+%d%%)" % (LINEAR_GOAL, LINEAR_NOISE * 100),
+                    float(value) <= LINEAR_GOAL * (1 + LINEAR_NOISE),
+                    "processor time, the two sizes in turn")
 
     for peak_kb, kinds, not_built in by_kind.get("memory", []):
         megabytes = int(peak_kb) / 1024

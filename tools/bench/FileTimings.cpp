@@ -123,9 +123,39 @@ bool plainWrite(const std::string& path, const std::vector<char>& bytes)
     return ::close(fd) == 0 && whole;
 }
 
+std::string pathOf(const DocumentKind& kind, const LargeDocument& document, const std::string& folder)
+{
+    return folder + "/bench-" + std::to_string(document.records) + kind.extension;
+}
+
+// The processor time of `full` over that of `half`: loops of each in turn, the
+// median of the rounds' ratios, so that both sizes meet the machine alike.
+double growth(const std::function<bool()>& half, const std::function<bool()>& full, int rounds, bool& ok)
+{
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const double halfSeconds = leastCallSeconds(half, threadSeconds, 1, ok);
+        ratios.push_back(leastCallSeconds(full, threadSeconds, 1, ok) / halfSeconds);
+    }
+    return median(ratios);
+}
+
+bool timeGrowth(const DocumentKind& kind, const LargeDocument& half, const LargeDocument& full,
+                const std::string& folder, int rounds)
+{
+    bool ok = true;
+    const std::string halfPath = pathOf(kind, half, folder);
+    const std::string fullPath = pathOf(kind, full, folder);
+    const double load = growth([&] { return half.load(halfPath); }, [&] { return full.load(fullPath); }, rounds, ok);
+    const double encode = growth([&] { return half.encode() > 0; }, [&] { return full.encode() > 0; }, rounds, ok);
+    std::printf("growth\t%s\t%d\t%d\t%.4f\t%.4f\n", kind.name, half.records, full.records, load, encode);
+    std::fflush(stdout);
+    return ok;
+}
+
 bool timeOne(const DocumentKind& kind, const LargeDocument& document, const std::string& folder, int rounds)
 {
-    const std::string path = folder + "/bench-" + std::to_string(document.records) + kind.extension;
+    const std::string path = pathOf(kind, document, folder);
     const std::string plainPath = path + ".plain";
     bool ok = document.save(path);
     const std::vector<char> bytes = bytesOf(path);
@@ -162,6 +192,7 @@ bool timeFiles(const Platform& platform, const std::string& folder, int rounds)
         const LargeDocument half = kind.make(platform, largest.records / 2);
         ok = timeOne(kind, half, folder, rounds) && ok;
         ok = timeOne(kind, largest, folder, rounds) && ok;
+        ok = timeGrowth(kind, half, largest, folder, rounds) && ok;
     }
     return ok;
 }

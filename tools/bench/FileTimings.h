@@ -9,7 +9,11 @@
 // CPU: the least processor time of the thread (which other work on a shared
 // machine does not stretch), for the comparison of sizes: the load, and the
 // save's making of the bytes (its write is the system's); WARM: the least
-// time with the file in the cache. A kind not built yet prints
+// time with the file in the cache. Then, per kind, the growth from half to
+// the largest size of the load's and the byte-making's processor time, sizes
+// measured in turn (median ratio):
+//   growth KIND HALF_RECORDS RECORDS LOAD_GROWTH ENCODE_GROWTH
+// A kind not built yet prints
 //   file KIND not built yet
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "LargeDocuments.h"
 
+#include <algorithm>
+
 #include "config/CrigTenderDoc.h"
 #include "config/MlFile.h"
 #include "sidedocs/equations/CEquationDoc.h"
@@ -36,16 +38,20 @@ LargeDocument sideDocument(std::shared_ptr<Document> document, int records,
             [raw, encode] { return encode(*raw); }};
 }
 
-// Every program code known with a value, or the first `records` of them.
+// Every program code known with a value, or `records` of them spread evenly
+// over the folders (their records are not all alike).
 LargeDocument configuration(const Platform& platform, int records)
 {
     auto document = std::make_shared<CrigTenderDoc>(platform);
+    const std::span<CodeEntry> entries = document->entries();
+    const long long total = static_cast<long long>(entries.size());
+    const long long wanted = std::min<long long>(records, total);
     int known = 0;
-    for (CodeEntry& entry : document->entries()) {
-        if (known == records)
-            break;
-        document->StoreEntryText(entry, "1");
-        entry.known = 1;
+    for (long long i = 0; i < total; ++i) {
+        if ((i + 1) * wanted / total == i * wanted / total)
+            continue;
+        document->StoreEntryText(entries[static_cast<std::size_t>(i)], "1");
+        entries[static_cast<std::size_t>(i)].known = 1;
         ++known;
     }
     CrigTenderDoc* raw = document.get();
