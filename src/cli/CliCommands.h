@@ -21,7 +21,9 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-// Prints "rigtender-cli: " and the text to standard error; returns kExitUsage.
+// Prints "rigtender-cli: " and the text to standard error; returns false.
+bool reportFailure(const std::string& text);
+// The same for a command line that cannot be carried out; returns kExitUsage.
 int usageError(const std::string& text);
 
 // All registered commands, sorted by name.

@@ -24,7 +24,7 @@ int runConvert(const CommandWords& words, ConsolePlatform& console)
     return SideDocConvert::run(*plan, in, out, console.platform()) ? kExitOk : kExitFailure;
 }
 
-const CommandRegistrar kReg({"convert", runConvert, "convert IN OUT [--kind KIND] (KIND: the image's side document, e.g. report)"});
+const CommandRegistrar kReg({"convert", runConvert, "convert IN OUT [--kind KIND] (KIND: the image's side document: report, equations, translation, database)"});
 
 } // namespace
 } // namespace rt::cli

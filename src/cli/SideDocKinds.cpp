@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sidedocs/carddb/CDatabase.h"
 #include "sidedocs/equations/CEquationDoc.h"
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/translation/TranslationDocument.h"
@@ -15,6 +16,7 @@ std::span<const SideDocKind* const> sideDocKinds()
         &reportKind(),
         &equations::equationsKind(),
         &TranslationDocument::translationKind(),
+        &carddb::databaseKind(),
     };
     return kinds;
 }

@@ -133,11 +133,11 @@ int runFetch(const CommandWords& words, ConsolePlatform& console)
 }
 
 const CommandRegistrar kSend({"send", runSend,
-                              "send report|prove|equations|translation FILE --tcp HOST[:PORT] [--access-code-file FILE | "
-                              "--access-code CODE] [--ftp-port N]"});
+                              "send report|prove|equations|translation|database FILE --tcp HOST[:PORT] "
+                              "[--access-code-file FILE | --access-code CODE] [--ftp-port N]"});
 const CommandRegistrar kFetch({"fetch", runFetch,
-                               "fetch report|prove|equations|translation --tcp HOST[:PORT] [--access-code-file FILE | "
-                               "--access-code CODE] [--ftp-port N] -o FILE"});
+                               "fetch report|prove|equations|translation|database --tcp HOST[:PORT] "
+                               "[--access-code-file FILE | --access-code CODE] [--ftp-port N] -o FILE"});
 
 } // namespace
 } // namespace rt::cli

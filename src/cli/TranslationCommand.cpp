@@ -15,18 +15,12 @@ namespace {
 
 constexpr const char* kUsage = "translation export FILE.LGM OUT.csv | translation import FILE.LGM IN.csv";
 
-bool fail(const std::string& text)
-{
-    std::fprintf(stderr, "rigtender-cli: %s\n", text.c_str());
-    return false;
-}
-
 bool exportCsv(const CTranslation& translation, const std::string& csvPath)
 {
     const std::string csv = TranslationCsv::exportText(translation);
     std::string reason;
     if (!writeFileAtomically(csvPath, {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()}, &reason))
-        return fail("cannot write " + csvPath + ": " + reason);
+        return reportFailure("cannot write " + csvPath + ": " + reason);
     return true;
 }
 
@@ -35,16 +29,16 @@ bool importCsv(CTranslation& translation, const std::string& lgmPath, const std:
     std::vector<std::uint8_t> bytes;
     std::string reason;
     if (!readWholeFile(csvPath, bytes, &reason))
-        return fail("cannot read " + csvPath + ": " + reason);
+        return reportFailure("cannot read " + csvPath + ": " + reason);
     std::string error;
     int rows = 0;
     if (!TranslationCsv::importText(std::string(bytes.begin(), bytes.end()), translation, error, &rows))
-        return fail(csvPath + ": " + error);
+        return reportFailure(csvPath + ": " + error);
     // A file of an older revision keeps its original beside it, as the desktop does.
     if (translation.upgraded() && !LgmFile::backUpUpgraded(lgmPath, prompt))
         return false;
     if (!LgmFile::save(translation, lgmPath, &reason))
-        return fail("cannot save " + lgmPath + ": " + reason);
+        return reportFailure("cannot save " + lgmPath + ": " + reason);
     std::printf("%d translations imported into %s\n", rows, lgmPath.c_str());
     return true;
 }

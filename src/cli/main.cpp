@@ -52,9 +52,15 @@ std::vector<CliCommand> registeredCommands()
     return commands;
 }
 
-int usageError(const std::string& text)
+bool reportFailure(const std::string& text)
 {
     std::fprintf(stderr, "rigtender-cli: %s\n", text.c_str());
+    return false;
+}
+
+int usageError(const std::string& text)
+{
+    reportFailure(text);
     return kExitUsage;
 }
 

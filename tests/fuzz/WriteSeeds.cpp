@@ -13,6 +13,8 @@
 #include "config/DocumentHeader.h"
 #include "sim/Framing.h"
 #include "catalog/Catalogue.h"
+#include "sidedocs/carddb/CardImage.h"
+#include "sidedocs/carddb/DdmFile.h"
 #include "sidedocs/report/CReport.h"
 #include "sidedocs/report/ItemSample.h"
 #include "sidedocs/report/ReportFile.h"
@@ -310,6 +312,22 @@ void reportSeeds()
     writeSeed("report_image", "no-form-feed.CFG", rt::ReportImage::write(plain, progress).bytes);
 }
 
+void cardDatabaseSeeds()
+{
+    using rt::carddb::CardImage;
+    using rt::carddb::DdmFile;
+    const std::vector<std::string> cards{"0010A1F40,Smith,North Haul,Diesel,0042", "0A1,Brown,,,0007",
+                                         "1,M\xFCller,,,0001"};
+    writeSeed("card_image", "three-cards.CFG", CardImage::build(cards));
+    writeSeed("card_image", "empty.CFG", CardImage::build({}));
+    writeSeed("card_image", "unsorted.CFG", CardImage::build({"C,,,,0003", "A,,,,0001", "B,,,,0002"}));
+    writeTextSeed("card_image", "no-end-mark.CFG", std::string("A,,,,0001\0B,,,,0002", 19));
+    writeTextSeed("ddm_file", "crlf.DDM", DdmFile::store(cards));
+    writeTextSeed("ddm_file", "blank-lines.DDM", "\r\n\r\nB,,,,0002\r\n\r\nA,,,,0001\r\n\r\n");
+    writeTextSeed("ddm_file", "lf-unterminated.DDM", "B,,,,0002\nA,,,,0001");
+    writeTextSeed("ddm_file", "longest-line.DDM", "1\r\n" + std::string(DdmFile::kMaxLine, 'A') + "\r\n");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -327,5 +345,6 @@ int main(int argc, char** argv)
     answerSeeds();
     macroSeeds();
     reportSeeds();
+    cardDatabaseSeeds();
     return 0;
 }

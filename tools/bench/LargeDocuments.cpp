@@ -4,6 +4,10 @@
 
 #include "config/CrigTenderDoc.h"
 #include "config/MlFile.h"
+#include "sidedocs/carddb/CDatabase.h"
+#include "sidedocs/carddb/CardRecord.h"
+#include "sidedocs/carddb/DdmFile.h"
+#include "sidedocs/carddb/HidCode.h"
 #include "sidedocs/equations/CEquationDoc.h"
 #include "sidedocs/equations/EqmFile.h"
 #include "sidedocs/equations/EquationParser.h"
@@ -21,6 +25,10 @@ constexpr int kReportColumns = 4;
 constexpr int kReportColumnWidth = 20;
 constexpr int kEquationRegisters = 8;
 constexpr int kCommentEvery = 5;
+constexpr std::uint32_t kFacilities = 256;
+constexpr int kCarriers = 40;
+constexpr int kProductSets = 7;
+constexpr int kPins = 10000;
 
 template <typename Document>
 LargeDocument sideDocument(std::shared_ptr<Document> document, int records,
@@ -104,13 +112,32 @@ LargeDocument equations(const Platform&, int records)
     return sideDocument<CEquationDoc>(document, records, [](const CEquationDoc& e) { return EqmFile::store(e).size(); });
 }
 
+// Drivers of many carriers, each card its own number, in no particular order.
+LargeDocument cardDatabase(const Platform&, int records)
+{
+    using namespace rt::carddb;
+    auto document = std::make_shared<CDatabase>();
+    std::vector<std::string> cards;
+    for (int i = 0; i < records; ++i) {
+        const auto number = static_cast<std::uint32_t>((i * 7919) % 65536);
+        const std::string id = HidCode::encode({0, static_cast<std::uint32_t>(i) % kFacilities, number});
+        cards.push_back(CardRecord::check({id, std::to_string((i * 37) % kPins), format("Driver %d", i + 1),
+                                           format("Carrier %d", i % kCarriers + 1),
+                                           format("Products %d", i % kProductSets + 1)})
+                            .record);
+    }
+    document->assign(std::move(cards));
+    return sideDocument<CDatabase>(document, records,
+                                   [](const CDatabase& d) { return DdmFile::store(d.records()).size(); });
+}
+
 } // namespace
 
 const std::vector<DocumentKind>& documentKinds()
 {
     static const std::vector<DocumentKind> kinds = {
         {"configuration", ".ml", 0, configuration, true},
-        {"card database", ".DDM", 5000, nullptr},
+        {"card database", ".DDM", 5000, cardDatabase},
         {"display definition", ".DPM", 0, nullptr},
         {"translation", ".LGM", CTranslation::kTextCount, translation},
         {"report", ".RPM", 500, report},

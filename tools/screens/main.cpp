@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <map>
 
+#include "DatabaseScreens.h"
 #include "EquationScreens.h"
 #include "ReportScreens.h"
 #include "ReviewScreens.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv)
     screens::recordReviewWindows(recorder, *frame);
     screens::recordTranslationWindow(recorder, app);
     screens::recordReportWindows(recorder, app, platform.platform());
+    screens::recordDatabaseWindows(recorder, app);
 
     for (const QString& picture : recorder.written())
         std::printf("%s\n", qPrintable(picture));

@@ -5,6 +5,7 @@
 #include "sidedocs/report/ItemFormat.h"
 #include "sidedocs/report/ItemSample.h"
 #include "util/Format.h"
+#include "util/IntegerText.h"
 
 namespace rt::ReportItemEdit {
 
@@ -21,12 +22,6 @@ constexpr const char* kConditionNeedsData = "Function selected only valid for da
 bool isIntegral(const catalog::CodeDescriptor& entry)
 {
     return entry.type != 0 && entry.type != 4 && entry.type != 5;
-}
-
-// The framework's range message of a number field.
-std::string rangeMessage(int low, int high)
-{
-    return format("Please enter an integer between %d and %d.", low, high);
 }
 
 const catalog::CodeDescriptor* itemEntry(const ItemFields& fields)
@@ -113,9 +108,9 @@ std::string checkAdvanced(const ItemFields& fields)
 std::string check(const CReport& report, const ReportItem* item, const ItemFields& fields)
 {
     if (fields.line < 1 || fields.line > report.viewLines())
-        return rangeMessage(1, report.viewLines());
+        return integerRangeMessage(1, report.viewLines());
     if (fields.column < 1 || fields.column > report.viewWidth())
-        return rangeMessage(1, report.viewWidth());
+        return integerRangeMessage(1, report.viewWidth());
     const ReportItem* there = report.findItemAt(fields.line - 1, fields.column - 1);
     if (there && there != item)
         return kOccupied;

@@ -1,23 +1,12 @@
 #include "sidedocs/translation/TranslationListing.h"
 
 #include "catalog/DisplayLiterals.h"
+#include "sidedocs/common/ListingTitle.h"
 #include "sidedocs/translation/CTranslation.h"
 #include "sidedocs/translation/CodePage.h"
 #include "util/Format.h"
 
 namespace rt {
-namespace {
-
-std::string titleLine(const std::string& title, std::time_t when)
-{
-    std::tm local{};
-    localtime_r(&when, &local);
-    char date[64] = {};
-    std::strftime(date, sizeof date, "%B %d, %Y %H:%M ", &local);
-    return format("%s - %s", title.c_str(), date);
-}
-
-} // namespace
 
 std::string TranslationListing::line(const CTranslation& translation, int slot)
 {
@@ -32,7 +21,7 @@ std::vector<PrintPage> TranslationListing::layOut(const CTranslation& translatio
                                                   std::time_t when)
 {
     std::vector<PrintPage> pages(1);
-    pages.back().push_back({0, titleLine(title, when), PrintLineKind::Title});
+    pages.back().push_back({0, listingTitle(title, when), PrintLineKind::Title});
     int y = kFirstTextLine;
     for (int slot = 0; slot < CTranslation::kTextCount; ++slot) {
         if (y > kLastLine) {

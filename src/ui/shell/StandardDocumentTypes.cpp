@@ -2,6 +2,7 @@
 
 #include "ui/config/ConfigDocumentType.h"
 #include "ui/shell/RigTenderApp.h"
+#include "ui/sidedocs/carddb/DatabaseDocumentType.h"
 #include "ui/sidedocs/equations/EquationDocumentType.h"
 #include "ui/sidedocs/report/ReportDocumentType.h"
 #include "ui/sidedocs/translation/TranslationDocumentType.h"
@@ -14,6 +15,7 @@ void registerStandardDocumentTypes(RigTenderApp& app)
     app.documentTypes().add(ReportDocumentType::make(app));
     app.documentTypes().add(EquationDocumentType::make(app));
     app.documentTypes().add(TranslationDocumentType::make(app));
+    app.documentTypes().add(DatabaseDocumentType::make(app));
 }
 
 } // namespace rt::ui

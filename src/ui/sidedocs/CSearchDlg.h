@@ -4,6 +4,7 @@
 // 3 find next, 4 find from the selected row). The owner runs the search over its own
 // rows with SearchWalk. Shared by the report, translation and card database windows.
 #include <QDialog>
+#include <QPointer>
 
 #include "sidedocs/common/TextSearch.h"
 
@@ -20,6 +21,21 @@ public:
     static constexpr char kCaption[] = "Search for Text";
 
     explicit CSearchDlg(QWidget* owner);
+
+    // A view's dialog: made beside the view's window on first use, its notices
+    // going to `onNotice`, then brought to the front.
+    template <class View>
+    static CSearchDlg* showFor(QPointer<CSearchDlg>& dialog, View* view, void (View::*onNotice)(SearchNotice))
+    {
+        if (!dialog) {
+            dialog = new CSearchDlg(view->window());
+            QObject::connect(dialog, &CSearchDlg::notice, view, onNotice);
+        }
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+        return dialog;
+    }
 
     // The settings as the last "&Find" or "Find &Next" took them.
     const SearchSettings& settings() const { return m_settings; }

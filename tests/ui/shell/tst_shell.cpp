@@ -204,7 +204,7 @@ void TestShell::newMenuComesFromTheRegistry()
     // The stand-in first, then the standard types in their registration order.
     QCOMPARE(newMenu->actions().size(), qsizetype(m_app->documentTypes().newMenuTypes().size()));
     QVERIFY(newMenu->actions().size() >= 2);
-    QCOMPARE(newMenu->actions().back()->text(), QStringLiteral("rackPilot.net &Translation File"));
+    QCOMPARE(newMenu->actions().back()->text(), QStringLiteral("rackPilot.net &Database File"));
     QAction* newConfig = newMenu->actions().front();
     QCOMPARE(newConfig->text(), QStringLiteral("&rackPilot.net Data File "));
     QCOMPARE(newConfig->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));

@@ -65,14 +65,7 @@ bool CTransView::editRow(int row)
 
 CSearchDlg* CTransView::showFind()
 {
-    if (!m_search) {
-        m_search = new CSearchDlg(window());
-        connect(m_search, &CSearchDlg::notice, this, &CTransView::searchNotice);
-    }
-    m_search->show();
-    m_search->raise();
-    m_search->activateWindow();
-    return m_search;
+    return CSearchDlg::showFor(m_search, this, &CTransView::searchNotice);
 }
 
 void CTransView::makeUpper()
