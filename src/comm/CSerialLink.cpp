@@ -86,8 +86,9 @@ bool configurePort(int fd, const SerialSettings& settings)
 
 } // namespace
 
-CSerialLink::CSerialLink(Prompt& prompt, int port, const std::string& devicePath, const SerialSettings& settings)
-    : CCommLink(prompt)
+CSerialLink::CSerialLink(Prompt& prompt, int port, const std::string& devicePath, const SerialSettings& settings,
+                         Pump* pump)
+    : CCommLink(prompt), m_pump(pump)
 {
     m_nPort = port;
     if (port < 1 || port >= SerialPortTable::kSlots) {
@@ -158,7 +159,7 @@ int CSerialLink::Write(const char* bytes, int length)
 
 bool CSerialLink::receiveByte(char& byte)
 {
-    const FdWaitResult wait = WaitOnDescriptor(handle(), POLLIN, m_nReadTimeoutMs, nullptr);
+    const FdWaitResult wait = WaitOnDescriptor(handle(), POLLIN, m_nReadTimeoutMs, m_pump);
     if (wait == FdWaitResult::TimedOut) {
         m_nStatus = kCommTimeout;
         return false;

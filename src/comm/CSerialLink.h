@@ -5,14 +5,17 @@
 
 #include "comm/CCommLink.h"
 #include "comm/SerialSettings.h"
+#include "platform/Pump.h"
 
 namespace rt {
 
 class CSerialLink : public CCommLink {
 public:
     // Opens COM `port` on `devicePath` with `settings`, unless another link has
-    // it open already: then its handle is shared as it is.
-    CSerialLink(Prompt& prompt, int port, const std::string& devicePath, const SerialSettings& settings);
+    // it open already: then its handle is shared as it is. While a read waits
+    // for the controller, `pump` (when given) keeps the interface alive.
+    CSerialLink(Prompt& prompt, int port, const std::string& devicePath, const SerialSettings& settings,
+                Pump* pump = nullptr);
     ~CSerialLink() override;
 
     int Write(const char* bytes, int length) override;
@@ -31,6 +34,7 @@ private:
     int openDevice(const std::string& devicePath, const SerialSettings& settings);
     int handle() const;
 
+    Pump* m_pump = nullptr;
     int m_nBaudIndex = 6;
     int m_nParity = kParityNone;
     int m_nDataBits = 8;

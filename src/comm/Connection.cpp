@@ -68,7 +68,8 @@ std::unique_ptr<CHostProtocol> Connection::buildSerialProtocol()
         return nullptr;
     }
     const SerialSettings settings = ParseSerialSettings(values.settings).value_or(SerialSettings{});
-    auto link = std::make_unique<CSerialLink>(m_platform.prompt, m_nCommPort, values.devicePath, settings);
+    auto link =
+        std::make_unique<CSerialLink>(m_platform.prompt, m_nCommPort, values.devicePath, settings, &m_platform.pump);
     std::unique_ptr<CHostProtocol> protocol;
     if (values.protocol == kFramingTerminal)
         protocol = std::make_unique<CTerminalProtocol>(m_platform.prompt, std::move(link), kProtocolTerminal);

@@ -19,6 +19,12 @@ constexpr int kPumpSliceMs = 20;
 
 FdWaitResult WaitOnDescriptor(int fd, short events, int timeoutMs, Pump* pump)
 {
+    // What is there already is taken without serving the interface: an answer
+    // read byte by byte would otherwise let the window handle its events once
+    // a byte, a good part of each exchange.
+    pollfd now{fd, events, 0};
+    if (::poll(&now, 1, 0) > 0)
+        return FdWaitResult::Ready;
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (true) {

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -215,6 +216,9 @@ void SimServer::acceptClient()
         const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0)
             return;
+        // Paced answers go out a few bytes at a time; they must not wait for acknowledgements.
+        const int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         Connection connection;
         connection.fd = fd;
         connection.framing = m_options.tcpFraming;
@@ -269,7 +273,9 @@ void SimServer::answer(Connection& connection, const Request& request)
     const AnswerFaults faults{m_options.noise, m_options.badLrc, m_options.noCr, m_options.overlong};
     std::string bytes = frameAnswer(connection.framing, request.address, reply.text, faults);
     bytes += reply.trailer;
-    const auto due = Clock::now() + std::chrono::milliseconds(m_options.latencyMs);
+    // A paced byte leaves once its last bit would be on the line, as a real
+    // line delivers it: the first one a byte period after the answer begins.
+    const auto due = Clock::now() + std::chrono::milliseconds(m_options.latencyMs) + m_bytePeriod;
     connection.output.push_back(Chunk{due, std::move(bytes)});
 }
 
@@ -304,17 +310,21 @@ void SimServer::flush(Connection& connection, Clock::time_point now)
     }
 }
 
-int SimServer::pollTimeoutMs(Clock::time_point now) const
+std::optional<timespec> SimServer::pollTimeout(Clock::time_point now) const
 {
-    int timeout = -1;
+    std::optional<Clock::duration> wait;
     for (const Connection& c : m_connections) {
         if (c.output.empty())
             continue;
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(c.output.front().due - now).count();
-        const int ms = static_cast<int>(std::clamp<long long>(wait, 0, 1000));
-        timeout = timeout < 0 ? ms : std::min(timeout, ms);
+        const Clock::duration left = std::clamp<Clock::duration>(c.output.front().due - now, Clock::duration::zero(),
+                                                                 std::chrono::seconds(1));
+        wait = wait ? std::min(*wait, left) : left;
     }
-    return timeout;
+    if (!wait)
+        return std::nullopt;
+    // To the nanosecond: a paced line's bytes are due a fraction of a millisecond apart.
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(*wait).count();
+    return timespec{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
 }
 
 int SimServer::run()
@@ -330,7 +340,8 @@ int SimServer::run()
             const bool waiting = !c.output.empty() && c.output.front().due <= now;
             fds.push_back({c.fd, static_cast<short>(POLLIN | (waiting ? POLLOUT : 0)), 0});
         }
-        const int ready = ::poll(fds.data(), fds.size(), pollTimeoutMs(now));
+        const std::optional<timespec> timeout = pollTimeout(now);
+        const int ready = ::ppoll(fds.data(), fds.size(), timeout ? &*timeout : nullptr, nullptr);
         if (ready < 0 && errno != EINTR)
             return 1;
         if (fds[0].revents != 0)

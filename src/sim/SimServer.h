@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,8 @@ private:
     void readFrom(Connection& connection);
     void answer(Connection& connection, const Request& request);
     void flush(Connection& connection, Clock::time_point now);
-    int pollTimeoutMs(Clock::time_point now) const;
+    // Until the first answer falls due; nothing while no answer waits.
+    std::optional<timespec> pollTimeout(Clock::time_point now) const;
     void logCommand(const std::string& command);
     bool isOurAddress(int address) const;
 

@@ -4,6 +4,7 @@
 
 #include "ui/shell/AppTitle.h"
 #include "ui/shell/CommandLine.h"
+#include "ui/shell/FirstPaintReport.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/shell/SingleInstance.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QString::fromLatin1(kCompanyKey));
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     QApplication::setDesktopFileName(QStringLiteral("rigtender"));
+    FirstPaintReport::installIfAsked();
 
     const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
     if (!commandLine.ok()) {

@@ -437,6 +437,29 @@ TEST_F(SerialFraming, TwoLinksShareOnePort)
     EXPECT_TRUE(pty.slaveClosed());
 }
 
+TEST_F(SerialFraming, WaitForASilentControllerKeepsTheInterfaceAlive)
+{
+    auto link = std::make_unique<CSerialLink>(fake.prompt, 8, pty.path(), *ParseSerialSettings("38400,N,8,1"),
+                                              &fake.pump);
+    CTerminalProtocol protocol(fake.prompt, std::move(link));
+    ASSERT_TRUE(protocol.SendCommand("GP"));
+    EXPECT_EQ(pty.received(), "*01GP\r\n");
+    // Nobody answers: the wait serves the interface in slices until it times out.
+    std::string text;
+    EXPECT_EQ(protocol.ReceiveResponse(text), kCommTimeout);
+    EXPECT_GT(fake.pump.calls, 50);
+
+    // An answer that comes is still read whole.
+    const int pumpsBefore = fake.pump.calls;
+    fake.pump.onPump = [this, &pumpsBefore] {
+        if (fake.pump.calls == pumpsBefore + 3)
+            pty.send("*01GP DB104AE8\r\n");
+    };
+    ASSERT_TRUE(protocol.SendCommand("GP"));
+    EXPECT_EQ(protocol.ReceiveResponse(text), kCommOk);
+    EXPECT_EQ(text, "GP DB104AE8");
+}
+
 TEST(SerialLink, MissingDeviceStaysClosed)
 {
     FakePlatform fake;

@@ -45,9 +45,8 @@ const SideDocKind& databaseKind()
 
 bool CDatabase::sortsBefore(const std::string& a, const std::string& b)
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
+    // The character traits of char compare as unsigned bytes, a block at a time.
+    return a.compare(b) < 0;
 }
 
 std::size_t CDatabase::insert(std::string record)
@@ -74,8 +73,10 @@ void CDatabase::remove(std::size_t index)
 
 void CDatabase::assign(std::vector<std::string> records)
 {
-    // A stable sort places each record as inserting them one by one would.
-    std::stable_sort(records.begin(), records.end(), sortsBefore);
+    // A stable sort places each record as inserting them one by one would. A
+    // saved file is in order already: then one look through it is all.
+    if (!std::is_sorted(records.begin(), records.end(), sortsBefore))
+        std::stable_sort(records.begin(), records.end(), sortsBefore);
     m_records = std::move(records);
 }
 

@@ -1,5 +1,7 @@
 #include "sidedocs/carddb/DdmFile.h"
 
+#include <algorithm>
+
 #include "util/Format.h"
 
 namespace rt::carddb {
@@ -10,7 +12,10 @@ bool DdmFile::parse(std::string_view text, std::vector<std::string>& records, st
     int line = 1;
     std::size_t position = 0;
     while (position < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", position), text.size());
+        // One pass over the line (find_first_of would search its two characters at every byte).
+        const auto lineEnd = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(position), text.end(),
+                                          [](char c) { return c == '\r' || c == '\n'; });
+        const auto end = static_cast<std::size_t>(lineEnd - text.begin());
         const std::string_view record = text.substr(position, end - position);
         if (record.size() > kMaxLine) {
             error = formatMessage(kLineTooLong, {std::to_string(line)});

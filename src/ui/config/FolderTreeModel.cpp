@@ -37,7 +37,11 @@ const std::map<int, std::vector<int>>& tree()
 
 } // namespace
 
-FolderTreeModel::FolderTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
+FolderTreeModel::FolderTreeModel(QObject* parent)
+    : QAbstractItemModel(parent), m_parentIcon(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+      m_codesIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView))
+{
+}
 
 int FolderTreeModel::parentFolder(int folder)
 {
@@ -107,8 +111,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
         return toQt(std::string(catalog::folderInfo(folder)->name));
     case Qt::DecorationRole:
         // One icon for folders that hold others, one for those that hold codes.
-        return QApplication::style()->standardIcon(rowCount(index) > 0 ? QStyle::SP_DirIcon
-                                                                        : QStyle::SP_FileDialogDetailedView);
+        return rowCount(index) > 0 ? m_parentIcon : m_codesIcon;
     case kFolderRole:
         return folder;
     default:

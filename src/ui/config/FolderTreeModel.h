@@ -4,6 +4,7 @@
 // top, and "Recipe 1" to "Recipe 12" under "Recipe". Each item carries its
 // folder number.
 #include <QAbstractItemModel>
+#include <QIcon>
 #include <vector>
 
 namespace rt::ui {
@@ -42,6 +43,11 @@ public:
 private:
     // The folders under a folder (-1: the top level), in tree order.
     static const std::vector<int>& childrenOf(int folder);
+
+    // Made once: the style makes a new icon at every request, and a new icon
+    // decodes its pictures again whenever a view measures or paints a row.
+    QIcon m_parentIcon;
+    QIcon m_codesIcon;
 };
 
 } // namespace rt::ui

@@ -33,6 +33,11 @@ TEST(CardDatabaseOrder, RecordsStandInUnsignedByteOrderAndEqualOnesInArrivalOrde
     CDatabase assigned;
     assigned.assign({"B,second", "A", "B,first", "B,second"});
     EXPECT_EQ(assigned.records(), (Strings{"A", "B,first", "B,second", "B,second"}));
+    // In order already (as a saved file is), and out of order by a byte above 127.
+    assigned.assign({"A", "AB", "B", "\xC4"});
+    EXPECT_EQ(assigned.records(), (Strings{"A", "AB", "B", "\xC4"}));
+    assigned.assign({"\xC4", "AB", "A"});
+    EXPECT_EQ(assigned.records(), (Strings{"A", "AB", "\xC4"}));
     EXPECT_EQ(assigned.sendRefusal(), "");
     EXPECT_EQ(CDatabase().sendRefusal(), "No entries defined... nothing to download");
 }
