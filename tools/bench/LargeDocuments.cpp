@@ -8,6 +8,7 @@
 #include "sidedocs/carddb/CardRecord.h"
 #include "sidedocs/carddb/DdmFile.h"
 #include "sidedocs/carddb/HidCode.h"
+#include "sidedocs/display/CDisplay.h"
 #include "sidedocs/equations/CEquationDoc.h"
 #include "sidedocs/equations/EqmFile.h"
 #include "sidedocs/equations/EquationParser.h"
@@ -112,6 +113,25 @@ LargeDocument equations(const Platform&, int records)
     return sideDocument<CEquationDoc>(document, records, [](const CEquationDoc& e) { return EqmFile::store(e).size(); });
 }
 
+// A display with an item in every cell, the fonts and reverse video taken in turn.
+LargeDocument display(const Platform&, int records)
+{
+    auto document = std::make_shared<CDisplay>();
+    const int cells = CDisplay::kWidth * CDisplay::kLines;
+    const int items = std::min(records, cells);
+    for (int i = 0; i < items; ++i) {
+        std::unique_ptr<ReportItem> item = document->makeItem();
+        auto& shown = static_cast<DisplayItem&>(*item);
+        shown.line = i / CDisplay::kWidth;
+        shown.column = i % CDisplay::kWidth;
+        shown.text = std::string(1, static_cast<char>('A' + i % 26));
+        shown.font = i % kDisplayFontCount;
+        shown.attribute = DisplayItem::attributeFor(i % 2 == 1);
+        document->insertItem(std::move(item));
+    }
+    return sideDocument<CReport>(document, items, [](const CReport& r) { return ReportFile::write(r).size(); });
+}
+
 // Drivers of many carriers, each card its own number, in no particular order.
 LargeDocument cardDatabase(const Platform&, int records)
 {
@@ -138,7 +158,7 @@ const std::vector<DocumentKind>& documentKinds()
     static const std::vector<DocumentKind> kinds = {
         {"configuration", ".ml", 0, configuration, true},
         {"card database", ".DDM", 5000, cardDatabase},
-        {"display definition", ".DPM", 0, nullptr},
+        {"display definition", ".DPM", CDisplay::kWidth * CDisplay::kLines, display},
         {"translation", ".LGM", CTranslation::kTextCount, translation},
         {"report", ".RPM", 500, report},
         {"equation set", ".EQM", 50, equations},
