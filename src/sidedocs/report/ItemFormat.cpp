@@ -87,13 +87,13 @@ int numberAt(std::string_view text, std::size_t at)
 
 bool widthOrPrecisionTooBig(std::string_view format, const Conversion& c)
 {
-    const std::string_view spec = format.substr(c.percent + 1, c.letter - c.percent - 1);
+    const std::string_view directive = format.substr(c.percent + 1, c.letter - c.percent - 1);
     std::size_t at = 0;
-    while (at < spec.size() && isIn(kFlags, spec[at]))
+    while (at < directive.size() && isIn(kFlags, directive[at]))
         ++at;
-    const int width = numberAt(spec, at);
-    const std::size_t dot = spec.find('.');
-    const int precision = dot == std::string_view::npos ? 0 : numberAt(spec, dot + 1);
+    const int width = numberAt(directive, at);
+    const std::size_t dot = directive.find('.');
+    const int precision = dot == std::string_view::npos ? 0 : numberAt(directive, dot + 1);
     return width > kMaxWidth || precision > kMaxWidth;
 }
 
@@ -124,18 +124,18 @@ FormatCheck checkConversion(const Conversion& c, unsigned valueType)
 }
 
 // Flags, width and precision only, in that order: what the printer passes on.
-bool isPlainSpec(std::string_view spec)
+bool isPlainDirective(std::string_view directive)
 {
     std::size_t at = 0;
-    while (at < spec.size() && (isIn(kFlags, spec[at]) || spec[at] == '0'))
+    while (at < directive.size() && (isIn(kFlags, directive[at]) || directive[at] == '0'))
         ++at;
-    while (at < spec.size() && isDigit(spec[at]))
+    while (at < directive.size() && isDigit(directive[at]))
         ++at;
-    if (at < spec.size() && spec[at] == '.')
+    if (at < directive.size() && directive[at] == '.')
         ++at;
-    while (at < spec.size() && isDigit(spec[at]))
+    while (at < directive.size() && isDigit(directive[at]))
         ++at;
-    return at == spec.size();
+    return at == directive.size();
 }
 
 // The format rebuilt with a length modifier of our own for `lengthModifier`, so that
@@ -148,12 +148,12 @@ std::optional<std::string> rebuilt(std::string_view format, std::string_view all
     const std::optional<Conversion> c = findConversion(format);
     if (!c || !isIn(allowed, c->conversion))
         return std::nullopt;
-    const std::string_view spec = format.substr(c->percent + 1, c->letter - c->percent - 1);
-    if (!isPlainSpec(spec) || widthOrPrecisionTooBig(format, *c))
+    const std::string_view directive = format.substr(c->percent + 1, c->letter - c->percent - 1);
+    if (!isPlainDirective(directive) || widthOrPrecisionTooBig(format, *c))
         return std::nullopt;
     conversion = c->conversion;
     std::string out(format.substr(0, c->percent + 1));
-    out += spec;
+    out += directive;
     out += lengthModifier;
     out += c->conversion;
     out += format.substr(c->end);

@@ -10,7 +10,7 @@
 
 namespace rt::equations::test {
 
-struct LineSpec {
+struct LineShape {
     int lineType;
     int registerNumber;
     std::string expression; // a comment's text for kComment
@@ -18,32 +18,32 @@ struct LineSpec {
 };
 
 // Parses every line against the whole set, as the dialog checks a line.
-inline std::vector<CEquation> buildLines(const std::vector<LineSpec>& specs)
+inline std::vector<CEquation> buildLines(const std::vector<LineShape>& shapes)
 {
     std::vector<CEquation> draft;
-    for (const LineSpec& spec : specs) {
+    for (const LineShape& shape : shapes) {
         CEquation line;
-        line.lineType = spec.lineType;
-        line.registerNumber = static_cast<std::uint16_t>(spec.registerNumber);
+        line.lineType = shape.lineType;
+        line.registerNumber = static_cast<std::uint16_t>(shape.registerNumber);
         draft.push_back(line);
     }
     std::vector<CEquation> lines;
-    for (const LineSpec& spec : specs) {
+    for (const LineShape& shape : shapes) {
         CEquation proposed;
-        proposed.lineType = spec.lineType;
-        proposed.registerNumber = static_cast<std::uint16_t>(spec.registerNumber);
-        proposed.disabled = spec.disabled;
-        const LineCheck check = EquationParser::check(proposed, spec.expression, draft);
-        EXPECT_EQ(check.result, kParseOk) << spec.expression << ": " << check.message;
+        proposed.lineType = shape.lineType;
+        proposed.registerNumber = static_cast<std::uint16_t>(shape.registerNumber);
+        proposed.disabled = shape.disabled;
+        const LineCheck check = EquationParser::check(proposed, shape.expression, draft);
+        EXPECT_EQ(check.result, kParseOk) << shape.expression << ": " << check.message;
         lines.push_back(check.line);
     }
     return lines;
 }
 
-inline CEquationDoc buildSet(const std::vector<LineSpec>& specs, const std::string& name = "Rack 7", bool disableAll = false)
+inline CEquationDoc buildSet(const std::vector<LineShape>& shapes, const std::string& name = "Rack 7", bool disableAll = false)
 {
     CEquationDoc doc;
-    doc.assign(name, disableAll, buildLines(specs));
+    doc.assign(name, disableAll, buildLines(shapes));
     return doc;
 }
 

@@ -15,7 +15,7 @@ namespace rt::equations {
 namespace {
 
 using test::buildSet;
-using test::LineSpec;
+using test::LineShape;
 
 constexpr std::uint32_t kUserFloat1Key = 0x041F0000;
 constexpr std::uint32_t kUserFloat2Key = 0x041F0001;
@@ -217,9 +217,9 @@ TEST_F(EquationImageTest, LinesTheDialogWouldRefuseAreNotSent)
     EXPECT_EQ(refused.message, "Equation line 1: Error 3 - INVALID REGISTER ID");
 }
 
-std::vector<LineSpec> floatLines(int count)
+std::vector<LineShape> floatLines(int count)
 {
-    return std::vector<LineSpec>(static_cast<std::size_t>(count), LineSpec{kTempFloat, 1, "1.5 + 2.5 + 3.5 + 4.5 + 5.5"});
+    return std::vector<LineShape>(static_cast<std::size_t>(count), LineShape{kTempFloat, 1, "1.5 + 2.5 + 3.5 + 4.5 + 5.5"});
 }
 
 TEST_F(EquationImageTest, SizeLimits)
@@ -256,7 +256,7 @@ TEST_F(EquationImageTest, HeaderSizeNeverCountsShort)
 
 struct RoundTrip {
     const char* name;
-    std::vector<LineSpec> lines;
+    std::vector<LineShape> lines;
     bool disableAll;
 };
 

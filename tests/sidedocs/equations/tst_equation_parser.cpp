@@ -11,7 +11,7 @@ namespace rt::equations {
 namespace {
 
 using test::buildLines;
-using test::LineSpec;
+using test::LineShape;
 
 constexpr int kFlaggedAnd = kAnd | kNotFlag;
 constexpr double kUserFloat1 = 3 * 256.0 + 1; // USERFLOAT1: line type 3, number 1
