@@ -464,7 +464,7 @@ TEST(RuleEvaluation, RecipeRulesCheckTheirOwnRecipe)
 TEST(ConfigurationCheck, ReportsStoredRefusals)
 {
     Config config;
-    config.set(Dir::Sy, 701, "1").set(Dir::Sy, 721, "167772160"); // 10.0.0.0
+    config.set(Dir::Sy, 701, "1").set(Dir::Sy, 721, "2130706432"); // 127.0.0.0
     const auto findingFor = [](const std::vector<RuleFinding>& findings, int number) {
         for (const RuleFinding& finding : findings) {
             if (CodeNumber(*finding.descriptor) == number && FolderOf(*finding.descriptor) == 11)

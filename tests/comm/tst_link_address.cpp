@@ -14,7 +14,7 @@ TEST(LinkAddress, Ipv4BothWays)
 {
     const std::pair<const char*, std::optional<std::uint32_t>> cases[] = {
         {"127.0.0.1", 0x7F000001u},      {"0.0.0.0", 0u},          {"255.255.255.255", 0xFFFFFFFFu},
-        {"10.20.30.40", 0x0A141E28u},    {"256.0.0.1", std::nullopt}, {"1.2.3", std::nullopt},
+        {"127.20.30.40", 0x7F141E28u},   {"256.0.0.1", std::nullopt}, {"1.2.3", std::nullopt},
         {"1.2.3.4.5", std::nullopt},     {"localhost", std::nullopt}, {" 1.2.3.4", std::nullopt},
         {"1.2.3.4 ", std::nullopt},      {"1.2.3.-4", std::nullopt},  {"01.2.3.4", std::nullopt},
         {"1.2.3.4:80", std::nullopt},    {"", std::nullopt},
@@ -25,7 +25,7 @@ TEST(LinkAddress, Ipv4BothWays)
             EXPECT_EQ(Ipv4Text(*expected), text);
         }
     }
-    EXPECT_EQ(Ipv4Text(0xC0A80001u), "192.168.0.1");
+    EXPECT_EQ(Ipv4Text(0x7F000102u), "127.0.1.2");
 }
 
 TEST(LinkAddress, HostPortAndIpv4Endpoint)

@@ -103,15 +103,15 @@ TEST_F(CompareCli, DiffWithAControllerThatDoesNotAnswerIsTrouble)
 
 TEST_F(CompareCli, CheckRulesPrintsFindingsAndFailsOnErrors)
 {
-    const std::string clean = fileWith("clean.ml", {{"SY", "701", "1"}, {"SY", "721", "10.0.0.1"}});
+    const std::string clean = fileWith("clean.ml", {{"SY", "701", "1"}, {"SY", "721", "127.0.0.1"}});
     const CliRun passed = runCli({"check-rules", clean});
     EXPECT_EQ(passed.exitCode, 0) << passed.err;
     EXPECT_EQ(passed.out, "");
 
-    const std::string broken = fileWith("broken.ml", {{"SY", "701", "1"}, {"SY", "721", "10.0.0.0"}, {"SY", "737", "13:00P"}, {"SY", "713", "4"}});
+    const std::string broken = fileWith("broken.ml", {{"SY", "701", "1"}, {"SY", "721", "127.0.0.0"}, {"SY", "737", "13:00P"}, {"SY", "713", "4"}});
     const CliRun failed = runCli({"check-rules", broken});
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_EQ(failed.out, "error\tCommunications\tSY 721\t721 IP Address\t 167772160\t"
+    EXPECT_EQ(failed.out, "error\tCommunications\tSY 721\t721 IP Address\t2130706432\t"
                           "Last octet of address must not be zero.\n"
                           "error\tCommunications\tSY 737\t737 Summary Report Print Time\t13:00P\t"
                           "Entry is out of specified range.\n");

@@ -46,12 +46,12 @@ using Lines = std::vector<std::string>;
 
 TEST_F(Check, IpAddressLastOctetOnlyWithAHostPort)
 {
-    set({{"SY", 721, "167772160"}}); // 10.0.0.0
+    set({{"SY", 721, "2130706432"}}); // 127.0.0.0
     EXPECT_EQ(lines(), Lines{});
     set({{"SY", 707, "2"}});
-    EXPECT_EQ(lines(), (Lines{"error\tCommunications\tSY 721\t721 IP Address\t 167772160\t"
+    EXPECT_EQ(lines(), (Lines{"error\tCommunications\tSY 721\t721 IP Address\t2130706432\t"
                               "Last octet of address must not be zero."}));
-    set({{"SY", 721, "167772161"}});
+    set({{"SY", 721, "2130706433"}});
     EXPECT_EQ(lines(), Lines{});
 }
 
@@ -130,17 +130,17 @@ TEST_F(Check, UnknownCodesAreNotLookedAt)
 {
     set({{"SY", 707, "2"}});
     CodeEntry* address = m_doc.findEntry("SY", 721);
-    ASSERT_TRUE(m_doc.StoreEntryText(*address, "167772160"));
+    ASSERT_TRUE(m_doc.StoreEntryText(*address, "2130706432"));
     EXPECT_EQ(lines(), Lines{});
 }
 
 TEST_F(Check, WarningsComeFromChangesSinceTheBaselineAfterTheErrors)
 {
-    set({{"SY", 141, "10"}, {"SY", 707, "2"}, {"SY", 721, "167772160"}});
+    set({{"SY", 141, "10"}, {"SY", 707, "2"}, {"SY", 721, "2130706432"}});
     m_doc.RememberBaseline();
     EXPECT_EQ(lines().size(), 1u);
     set({{"SY", 141, "12"}});
-    EXPECT_EQ(lines(), (Lines{"error\tCommunications\tSY 721\t721 IP Address\t 167772160\t"
+    EXPECT_EQ(lines(), (Lines{"error\tCommunications\tSY 721\t721 IP Address\t2130706432\t"
                               "Last octet of address must not be zero.",
                               "warning\tGeneral Purpose\tSY 141\t141 Batches per Transaction\t12\t"
                               "Transaction storage will be erased."}));
@@ -148,9 +148,9 @@ TEST_F(Check, WarningsComeFromChangesSinceTheBaselineAfterTheErrors)
 
 TEST_F(Check, MessagesFollowATranslation)
 {
-    set({{"SY", 707, "1"}, {"SY", 721, "167772160"}});
+    set({{"SY", 707, "1"}, {"SY", 721, "2130706432"}});
     ASSERT_TRUE(catalog::setSlotText(1024, "Letztes Oktett darf nicht null sein."));
-    EXPECT_EQ(lines(), (Lines{"error\tCommunications\tSY 721\t721 IP Address\t 167772160\t"
+    EXPECT_EQ(lines(), (Lines{"error\tCommunications\tSY 721\t721 IP Address\t2130706432\t"
                               "Letztes Oktett darf nicht null sein."}));
 }
 
@@ -158,7 +158,7 @@ TEST_F(Check, ADumpAsksOnlyWhenThereAreErrors)
 {
     EXPECT_TRUE(ConfigurationCheck::confirmDump(m_doc, m_fake.prompt));
     EXPECT_TRUE(m_fake.prompt.shown.empty());
-    set({{"SY", 707, "1"}, {"SY", 721, "167772160"}});
+    set({{"SY", 707, "1"}, {"SY", 721, "2130706432"}});
     m_fake.prompt.answers = {Answer::No, Answer::Yes};
     EXPECT_FALSE(ConfigurationCheck::confirmDump(m_doc, m_fake.prompt));
     EXPECT_TRUE(ConfigurationCheck::confirmDump(m_doc, m_fake.prompt));

@@ -95,9 +95,9 @@ TEST_F(DocumentCli, ReadGetSetAndDumpAgainstTheSimulator)
               "You can only read this program code.\nUse the SD command in Terminal Emulator to set time/date.\n");
     EXPECT_EQ(runCli({"set", all, "SY", "164", "2", "--level", "2"}).exitCode, 2) << "164 has no level";
     ASSERT_EQ(runCli({"set", all, "SY", "502", "88.5", "--level", "2"}).exitCode, 0);
-    ASSERT_EQ(runCli({"set", all, "SY", "721", "192.168.0.1"}).exitCode, 0);
+    ASSERT_EQ(runCli({"set", all, "SY", "721", "127.0.0.5"}).exitCode, 0);
     EXPECT_EQ(runCli({"get", all, "SY", "502"}).out, "0088.5\n");
-    EXPECT_EQ(runCli({"get", all, "SY", "721"}).out, "3232235521\n");
+    EXPECT_EQ(runCli({"get", all, "SY", "721"}).out, "2130706437\n");
 
     const std::size_t before = bench.wire().size();
     const CliRun dump = runCli({"dump", all, "--tcp", address, "--folder", "9"});

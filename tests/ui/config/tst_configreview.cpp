@@ -225,7 +225,7 @@ void TestConfigReview::checkWindowListsErrorsAndWarningsAndOpensTheEditor()
             modal->close();
             return;
         }
-        dialog->addressEdit()->setAddress(0x0A000001); // 10.0.0.1
+        dialog->addressEdit()->setAddress(0x7F000001); // 127.0.0.1
         dialog->accept();
     });
     QTreeWidgetItem* error = window->errorsItem()->child(0);
@@ -233,7 +233,7 @@ void TestConfigReview::checkWindowListsErrorsAndWarningsAndOpensTheEditor()
     emit window->table()->itemActivated(error, 0);
     QCOMPARE(dialogClass, QStringLiteral("rt::ui::CIPParamEdit"));
     QTRY_COMPARE(window->errorsItem()->text(0), QStringLiteral("Errors (0)"));
-    QCOMPARE(doc().EntryValueText(*doc().findEntry("SY", 721)), std::string(" 167772161"));
+    QCOMPARE(doc().EntryValueText(*doc().findEntry("SY", 721)), std::string("2130706433"));
 }
 
 void TestConfigReview::dumpAllChecksFirstWhenAsked()
