@@ -18,6 +18,7 @@
 #include "ui/platform/PrintPages.h"
 #include "ui/platform/QtText.h"
 #include "ui/shell/AppTitle.h"
+#include "ui/shell/DocumentSaving.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/sidedocs/equations/CEquationLineDlg.h"
 #include "ui/sidedocs/equations/CEquationOptionsDlg.h"
@@ -74,7 +75,6 @@ const CommandInfo kCommands[] = {
 };
 
 constexpr char kEquationMenuTitle[] = "E&quation";
-constexpr char kSaveAsTitle[] = "Save As";
 constexpr char kPdfTitle[] = "Print to PDF";
 constexpr char kPdfFilter[] = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||";
 constexpr char kAskToSave[] = "Save changes to %1?";
@@ -213,12 +213,8 @@ bool CEquationFrame::save()
 
 bool CEquationFrame::saveAs()
 {
-    FileDialogRequest request;
-    request.title = kSaveAsTitle;
-    request.defaultName = m_path.empty() ? m_untitled + kExtension : m_path;
-    request.filter = kFileFilter;
-    request.defaultExtension = kExtension;
-    const std::optional<std::string> path = m_platform.files.chooseSaveFile(request);
+    const std::optional<std::string> path =
+        DocumentSaving::chooseSaveAsPath(m_platform.files, m_path, m_untitled, kFileFilter, kExtension);
     return path && saveTo(*path);
 }
 

@@ -14,15 +14,7 @@ DocumentType EquationDocumentType::make(RigTenderApp& app)
     type.newMenuText = QStringLiteral("&Equation Set");
     type.newStatusTip = QStringLiteral("Create a new rigTender.net equation set");
     type.commandId = kNewCommand;
-    type.createNew = [&app]() -> QMainWindow* { return new CEquationFrame(app, app.platform().platform()); };
-    type.open = [&app](const QString& path) -> QMainWindow* {
-        auto* frame = new CEquationFrame(app, app.platform().platform());
-        if (!frame->loadFile(path)) {
-            delete frame;
-            return nullptr;
-        }
-        return frame;
-    };
+    type.makeFramesWith<CEquationFrame>([&app] { return new CEquationFrame(app, app.platform().platform()); });
     return type;
 }
 

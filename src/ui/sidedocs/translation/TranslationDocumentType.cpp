@@ -14,15 +14,7 @@ DocumentType TranslationDocumentType::make(RigTenderApp& app)
     type.newMenuText = QStringLiteral("&Translation ");
     type.newStatusTip = QStringLiteral("Create a new translation of the rackPilot.net's texts");
     type.commandId = kNewCommand;
-    type.createNew = [&app]() -> QMainWindow* { return new TranslationFrame(app, app.platform().platform()); };
-    type.open = [&app](const QString& path) -> QMainWindow* {
-        auto* frame = new TranslationFrame(app, app.platform().platform());
-        if (!frame->loadFile(path)) {
-            delete frame;
-            return nullptr;
-        }
-        return frame;
-    };
+    type.makeFramesWith<TranslationFrame>([&app] { return new TranslationFrame(app, app.platform().platform()); });
     return type;
 }
 

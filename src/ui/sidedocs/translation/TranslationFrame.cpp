@@ -19,6 +19,7 @@
 #include "sidedocs/translation/LgmFile.h"
 #include "ui/platform/QtText.h"
 #include "ui/shell/AppTitle.h"
+#include "ui/shell/DocumentSaving.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/sidedocs/translation/CTransOptionsDlg.h"
 #include "ui/sidedocs/translation/CTransView.h"
@@ -51,7 +52,6 @@ const FrameCommand<TranslationFrame> kCommands[] = {
 
 constexpr char kEditMenuTitle[] = "&Edit";
 constexpr char kOptionsMenuTitle[] = "&Options";
-constexpr char kSaveAsTitle[] = "Save As";
 constexpr char kAskToSave[] = "Save changes to %1?";
 constexpr char kCannotSave[] = "Unable to save %1: %2";
 
@@ -158,12 +158,8 @@ bool TranslationFrame::save()
 
 bool TranslationFrame::saveAs()
 {
-    FileDialogRequest request;
-    request.title = kSaveAsTitle;
-    request.defaultName = m_path.empty() ? m_untitled + kExtension : m_path;
-    request.filter = kFileFilter;
-    request.defaultExtension = kExtension;
-    const std::optional<std::string> path = m_platform.files.chooseSaveFile(request);
+    const std::optional<std::string> path =
+        DocumentSaving::chooseSaveAsPath(m_platform.files, m_path, m_untitled, kFileFilter, kExtension);
     return path && saveTo(*path);
 }
 
