@@ -10,9 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static rt::test::FakePlatform fake;
+    // A fresh progress per input: a kept one would record every input's steps,
+    // and the growing record would set off a leak scan after each input.
+    rt::test::FakeProgress progress;
     std::string failure;
-    const auto contents = rt::TranslationImage::parse({data, size}, fake.progress, failure);
+    const auto contents = rt::TranslationImage::parse({data, size}, progress, failure);
     if (contents) {
         rt::fuzz::check(contents->texts.size() == 1623u, "an accepted image has 1623 texts");
         rt::fuzz::check(contents->name.size() <= 30u, "the name fits its 30 bytes");
@@ -23,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rt::CTranslation translation;
         rt::fuzz::check(translation.setCharSet(contents->charSet), "the character set is one of the five");
         translation.setTexts(contents->texts);
-        const auto rebuilt = rt::TranslationImage::build(translation, fake.progress);
+        const auto rebuilt = rt::TranslationImage::build(translation, progress);
         rt::fuzz::check(rebuilt.has_value(), "the image builds again");
-        const auto again = rt::TranslationImage::parse(*rebuilt, fake.progress, failure);
+        const auto again = rt::TranslationImage::parse(*rebuilt, progress, failure);
         rt::fuzz::check(again && again->texts == contents->texts, "the rebuilt image reads to the same texts");
     } else {
         rt::fuzz::check(!failure.empty(), "a refused image says why");
