@@ -55,7 +55,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Found by dpkg-shlibdeps: Qt, libcurl, the C++ runtime. Named here: what is used without linking.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, shared-mime-info")
+# Found by dpkg-shlibdeps: Qt, the C++ runtime. Named here: what is used without linking,
+# the Internet client library among them (loaded at the first transfer).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-dejavu-core, shared-mime-info")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, desktop-file-utils")
 include(CPack)

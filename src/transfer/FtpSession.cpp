@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 
+#include "transfer/CurlLibrary.h"
 #include "transfer/WipeSecret.h"
 
 namespace rt {
 
 namespace {
-
-// The library wants one initialisation per process before any handle exists.
-void initialiseLibraryOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool isHostText(const std::string& host)
 {
@@ -33,16 +26,16 @@ bool hasControlCharacter(const std::string& text)
 
 // Escapes each part of a slash-separated path; the library decodes it again for the
 // CWD, RETR and STOR commands and refuses control characters on the way.
-std::string escapePath(CURL* curl, const std::string& path)
+std::string escapePath(const CurlLibrary& library, CURL* curl, const std::string& path)
 {
     std::string out;
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = path.find('/', start);
         const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (char* escaped = curl_easy_escape(curl, part.c_str(), static_cast<int>(part.size()))) {
+        if (char* escaped = library.easyEscape(curl, part.c_str(), static_cast<int>(part.size()))) {
             out += escaped;
-            curl_free(escaped);
+            library.freeMemory(escaped);
         }
         if (slash == std::string::npos)
             break;
@@ -54,26 +47,28 @@ std::string escapePath(CURL* curl, const std::string& path)
 
 } // namespace
 
-FtpSession::FtpSession(const ManualResetEvent& cancelEvent) : m_cancelEvent(cancelEvent)
+FtpSession::FtpSession(const ManualResetEvent& cancelEvent)
+    : m_cancelEvent(cancelEvent), m_library(CurlLibrary::shared())
 {
-    initialiseLibraryOnce();
-    m_curl = curl_easy_init();
+    if (!m_library)
+        return;
+    m_curl = m_library->easyInit();
     if (!m_curl)
         return;
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &FtpSession::headerCallback);
-    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &FtpSession::writeCallback);
-    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &FtpSession::readCallback);
-    curl_easy_setopt(m_curl, CURLOPT_READDATA, this);
-    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &FtpSession::progressCallback);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
+    m_library->easySetopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    m_library->easySetopt(m_curl, CURLOPT_HEADERFUNCTION, &FtpSession::headerCallback);
+    m_library->easySetopt(m_curl, CURLOPT_HEADERDATA, this);
+    m_library->easySetopt(m_curl, CURLOPT_WRITEFUNCTION, &FtpSession::writeCallback);
+    m_library->easySetopt(m_curl, CURLOPT_WRITEDATA, this);
+    m_library->easySetopt(m_curl, CURLOPT_READFUNCTION, &FtpSession::readCallback);
+    m_library->easySetopt(m_curl, CURLOPT_READDATA, this);
+    m_library->easySetopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+    m_library->easySetopt(m_curl, CURLOPT_XFERINFOFUNCTION, &FtpSession::progressCallback);
+    m_library->easySetopt(m_curl, CURLOPT_XFERINFODATA, this);
     // The controller's server is a small one: plain PORT and PASV, one CWD per folder.
-    curl_easy_setopt(m_curl, CURLOPT_FTP_USE_EPRT, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_FTP_USE_EPSV, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    m_library->easySetopt(m_curl, CURLOPT_FTP_USE_EPRT, 0L);
+    m_library->easySetopt(m_curl, CURLOPT_FTP_USE_EPSV, 0L);
+    m_library->easySetopt(m_curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
 }
 
 FtpSession::~FtpSession()
@@ -84,7 +79,7 @@ FtpSession::~FtpSession()
 void FtpSession::close()
 {
     if (m_curl) {
-        curl_easy_cleanup(m_curl);
+        m_library->easyCleanup(m_curl);
         m_curl = nullptr;
     }
     wipeSecret(m_login.password);
@@ -94,14 +89,14 @@ void FtpSession::setTimeouts(unsigned timeoutMs, unsigned receiveMs)
 {
     if (!m_curl || timeoutMs == 0)
         return;
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+    m_library->easySetopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
     const long ms = static_cast<long>(receiveMs != 0 ? receiveMs : timeoutMs);
     const long seconds = std::max(1L, (ms + 999) / 1000);
-    curl_easy_setopt(m_curl, CURLOPT_FTP_RESPONSE_TIMEOUT, seconds);
-    curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, ms);
+    m_library->easySetopt(m_curl, CURLOPT_FTP_RESPONSE_TIMEOUT, seconds);
+    m_library->easySetopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, ms);
     // A data connection that stops moving counts as a receive or send time-out.
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, seconds);
+    m_library->easySetopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    m_library->easySetopt(m_curl, CURLOPT_LOW_SPEED_TIME, seconds);
 }
 
 CURLcode FtpSession::connect(const FtpLogin& login)
@@ -111,10 +106,10 @@ CURLcode FtpSession::connect(const FtpLogin& login)
     if (!isHostText(login.host))
         return CURLE_URL_MALFORMAT;
     m_login = login;
-    curl_easy_setopt(m_curl, CURLOPT_USERNAME, m_login.user.c_str());
-    curl_easy_setopt(m_curl, CURLOPT_PASSWORD, m_login.password.c_str());
+    m_library->easySetopt(m_curl, CURLOPT_USERNAME, m_login.user.c_str());
+    m_library->easySetopt(m_curl, CURLOPT_PASSWORD, m_login.password.c_str());
     // "-" opens the data port on the address the control connection uses.
-    curl_easy_setopt(m_curl, CURLOPT_FTPPORT, m_login.passive ? nullptr : "-");
+    m_library->easySetopt(m_curl, CURLOPT_FTPPORT, m_login.passive ? nullptr : "-");
     return perform({}, true);
 }
 
@@ -141,24 +136,24 @@ CURLcode FtpSession::performCommands(const std::vector<std::string>& commands)
 {
     curl_slist* list = nullptr;
     for (const std::string& command : commands) {
-        curl_slist* longer = curl_slist_append(list, command.c_str());
+        curl_slist* longer = m_library->slistAppend(list, command.c_str());
         if (!longer) {
-            curl_slist_free_all(list);
+            m_library->slistFreeAll(list);
             return CURLE_OUT_OF_MEMORY;
         }
         list = longer;
     }
-    curl_easy_setopt(m_curl, CURLOPT_QUOTE, list);
+    m_library->easySetopt(m_curl, CURLOPT_QUOTE, list);
     const CURLcode code = perform({}, true);
-    curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(list);
+    m_library->easySetopt(m_curl, CURLOPT_QUOTE, nullptr);
+    m_library->slistFreeAll(list);
     return code;
 }
 
 CURLcode FtpSession::retrieve(const std::string& folder, const std::string& name, const Sink& sink)
 {
     m_sink = &sink;
-    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, m_binary ? 0L : 1L);
+    m_library->easySetopt(m_curl, CURLOPT_TRANSFERTEXT, m_binary ? 0L : 1L);
     const CURLcode code = perform(folder.empty() ? name : folder + "/" + name, false);
     m_sink = nullptr;
     return code;
@@ -167,17 +162,18 @@ CURLcode FtpSession::retrieve(const std::string& folder, const std::string& name
 CURLcode FtpSession::store(const std::string& folder, const std::string& name, const Source& source)
 {
     m_source = &source;
-    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+    m_library->easySetopt(m_curl, CURLOPT_TRANSFERTEXT, 0L);
+    m_library->easySetopt(m_curl, CURLOPT_UPLOAD, 1L);
     const CURLcode code = perform(folder.empty() ? name : folder + "/" + name, false);
-    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
+    m_library->easySetopt(m_curl, CURLOPT_UPLOAD, 0L);
     m_source = nullptr;
     return code;
 }
 
 std::string FtpSession::libraryText(CURLcode code)
 {
-    return curl_easy_strerror(code);
+    const CurlLibrary* library = CurlLibrary::shared();
+    return library ? library->easyStrerror(code) : CurlLibrary::failure();
 }
 
 CURLcode FtpSession::perform(const std::string& path, bool noBody)
@@ -185,16 +181,16 @@ CURLcode FtpSession::perform(const std::string& path, bool noBody)
     if (!m_curl)
         return CURLE_FAILED_INIT;
     const std::string address = url(path);
-    curl_easy_setopt(m_curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(m_curl, CURLOPT_NOBODY, noBody ? 1L : 0L);
+    m_library->easySetopt(m_curl, CURLOPT_URL, address.c_str());
+    m_library->easySetopt(m_curl, CURLOPT_NOBODY, noBody ? 1L : 0L);
     m_transferOpened = false;
     m_replyInProgress.clear();
-    return curl_easy_perform(m_curl);
+    return m_library->easyPerform(m_curl);
 }
 
 std::string FtpSession::url(const std::string& path) const
 {
-    return "ftp://" + m_login.host + ":" + std::to_string(m_login.port) + "/" + escapePath(m_curl, path);
+    return "ftp://" + m_login.host + ":" + std::to_string(m_login.port) + "/" + escapePath(*m_library, m_curl, path);
 }
 
 void FtpSession::onReplyLine(const char* data, std::size_t size)

@@ -14,6 +14,8 @@
 
 namespace rt {
 
+class CurlLibrary;
+
 struct FtpLogin {
     std::string host; // dotted IPv4 address
     unsigned short port = 21;
@@ -74,6 +76,7 @@ private:
     static int progressCallback(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     const ManualResetEvent& m_cancelEvent;
+    const CurlLibrary* m_library;
     CURL* m_curl = nullptr;
     FtpLogin m_login;
     bool m_binary = true;

@@ -24,7 +24,6 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QString::fromLatin1(kCompanyKey));
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     QApplication::setDesktopFileName(QStringLiteral("rigtender"));
-    FirstPaintReport::installIfAsked();
 
     const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
     if (!commandLine.ok()) {
@@ -42,5 +41,8 @@ int main(int argc, char** argv)
     rigTender.listenTo(instance);
     if (!rigTender.start(commandLine))
         return 1;
+    // Last, so that it sees the first paint before the work waiting for it and
+    // the timing ends with the picture.
+    FirstPaintReport::installIfAsked();
     return QApplication::exec();
 }

@@ -7,16 +7,17 @@
 #include "comm/CTcpLink.h"
 #include "ui/config/CConfigFrame.h"
 #include "ui/platform/QtPlatform.h"
+#include "ui/shell/FirstPaintWatch.h"
 #include "ui/shell/RigTenderApp.h"
 
 namespace rt::ui {
 namespace {
 
-// The frame is shown before its controller is asked, so that the question's
-// progress reaches its own status bar.
+// The frame is on the screen before its controller is asked, so that the
+// question's progress reaches its own status bar.
 void connectOnceShown(CConfigFrame* frame)
 {
-    QTimer::singleShot(0, frame, [frame] { frame->connectToController(); });
+    FirstPaintWatch::then(frame, [frame] { frame->connectToController(); }, frame);
 }
 
 // Carries out a print request of the command line on the file just opened:

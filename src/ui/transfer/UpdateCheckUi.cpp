@@ -4,16 +4,17 @@
 #include <QDir>
 #include <QMenu>
 #include <QTimer>
-#include <curl/curl.h>
 
 #include "comm/FirmwareRevision.h"
 #include "config/CrigTenderDoc.h"
 #include "transfer/CPingThread.h"
+#include "transfer/CurlLibrary.h"
 #include "transfer/FirmwareSettings.h"
 #include "transfer/UpdateCheck.h"
 #include "ui/config/CConfigFrame.h"
 #include "ui/transfer/CFirmwareWizard.h"
 #include "ui/platform/QtText.h"
+#include "ui/shell/FirstPaintWatch.h"
 #include "ui/shell/RigTenderApp.h"
 
 namespace rt::ui {
@@ -36,8 +37,6 @@ UpdateCheckUi::~UpdateCheckUi()
 {
     // The probe ends within its time-out; its report, if still queued, is dropped.
     m_probe.reset();
-    if (m_internetReady)
-        curl_global_cleanup();
 }
 
 UpdateCheckUi* UpdateCheckUi::of(const RigTenderApp& app)
@@ -47,9 +46,9 @@ UpdateCheckUi* UpdateCheckUi::of(const RigTenderApp& app)
 
 void UpdateCheckUi::start()
 {
-    m_internetReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!m_internetReady)
-        m_platform.prompt.message("Error initializing network connection", kMsgOk);
+    // Loading the library takes longer than the probe needs to start; the first
+    // window does not wait for it.
+    FirstPaintWatch::then(this, [this] { readyInternet(); });
     m_reported = false;
     emit updateCheckReportedChanged(false);
     const FirmwareSettings settings = readFirmwareSettings(m_platform.profile);
@@ -64,6 +63,13 @@ void UpdateCheckUi::start()
             emit self->updateCheckReportedChanged(true);
         });
     m_probe->start();
+}
+
+void UpdateCheckUi::readyInternet()
+{
+    m_internetReady = CurlLibrary::shared() != nullptr;
+    if (!m_internetReady)
+        m_platform.prompt.message("Error initializing network connection", kMsgOk);
 }
 
 void UpdateCheckUi::checkForUpdates()

@@ -33,7 +33,8 @@ public:
     // Adds both commands to a frame's menu; their availability follows the frame.
     static void addMenuEntries(RigTenderApp& app, CDocFrame& frame, QMenu& menu);
 
-    // Readies the Internet client library and starts the probe of the maker's web site.
+    // Starts the probe of the maker's web site, and readies the Internet client
+    // library once a main window has been painted.
     void start();
     bool updateCheckReported() const { return m_reported; }
     int probeResult() const { return m_probeResult; }
@@ -49,6 +50,8 @@ signals:
     void updateCheckReportedChanged(bool reported);
 
 private:
+    void readyInternet();
+
     RigTenderApp& m_app;
     Platform m_platform;
     std::unique_ptr<CPingThread> m_probe;

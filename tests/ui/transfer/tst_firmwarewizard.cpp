@@ -19,6 +19,7 @@
 #include "ui/platform/QtPlatform.h"
 #include "ui/shell/RigTenderApp.h"
 #include "ui/transfer/UpdateCheckUi.h"
+#include "transfer/CurlLibrary.h"
 #include "UiTestHelpers.h"
 
 using namespace rt;
@@ -66,6 +67,7 @@ private slots:
     void workingPageRunsTheUpgrade();
     void cancelOnTheWorkingPageStopsTheRun();
     void probeEnablesCheckForUpdates();
+    void internetLibraryIsReadiedOnceAWindowIsPainted();
 };
 
 void TestFirmwareWizard::warningPageComesFirst()
@@ -180,6 +182,27 @@ void TestFirmwareWizard::probeEnablesCheckForUpdates()
             QCOMPARE(fake.shell.opened, std::vector<std::string>{"http://127.0.0.1/rigTender/dist/setup.msi"});
         }
     }
+}
+
+void TestFirmwareWizard::internetLibraryIsReadiedOnceAWindowIsPainted()
+{
+    rt::ui::QtPlatform desktop;
+    rt::test::FakePlatform fake;
+    fake.profile.setString("Update", "WebSite", rt::test::loopbackAddress(rt::test::unusedLoopbackPort()));
+    const Platform platform{fake.prompt, fake.progress, fake.files, fake.profile,  fake.shell,
+                            fake.status, fake.clock,    fake.pump,  desktop.poster};
+    rt::ui::RigTenderApp app(desktop);
+    auto* updates = new rt::ui::UpdateCheckUi(app, platform);
+    rt::ui::CDocFrame frame(app);
+
+    updates->start();
+    QCoreApplication::processEvents();
+    QVERIFY(!updates->internetReady());
+
+    frame.show();
+    QTRY_VERIFY_WITH_TIMEOUT(updates->internetReady(), 5000);
+    QVERIFY(rt::CurlLibrary::loaded());
+    QVERIFY(fake.prompt.texts().empty());
 }
 
 QTEST_MAIN(TestFirmwareWizard)
