@@ -19,6 +19,14 @@ namespace rt {
 
 namespace {
 
+// A line whose device hung up or went away (an adapter unplugged, the other
+// end of a pseudo-terminal closed) fails every read and write from now on:
+// the walks over many codes stop at once instead of failing each of them.
+bool isLineGone(int error)
+{
+    return error == EIO || error == ENXIO || error == ENODEV || error == EBADF;
+}
+
 constexpr std::array<std::pair<int, speed_t>, 11> kSpeeds = {{
     {110, B110}, {300, B300}, {600, B600}, {1200, B1200}, {2400, B2400}, {4800, B4800},
     {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200},
@@ -149,7 +157,9 @@ int CSerialLink::Write(const char* bytes, int length)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            failWithSystemError(kCommReceiveError, n < 0 ? errno : EIO);
+            const int error = n < 0 ? errno : EIO;
+            m_bPeerClosed = isLineGone(error);
+            failWithSystemError(kCommReceiveError, error);
             return 0;
         }
         written += static_cast<std::size_t>(n);
@@ -173,7 +183,9 @@ bool CSerialLink::receiveByte(char& byte)
     if (n == 1)
         return true;
     // Readable yet nothing to read: the other end of the line hung up.
-    failWithSystemError(kCommReceiveError, n == 0 ? EIO : errno);
+    const int error = n == 0 ? EIO : errno;
+    m_bPeerClosed = isLineGone(error);
+    failWithSystemError(kCommReceiveError, error);
     return false;
 }
 

@@ -5,7 +5,9 @@
 // against hangs) and that no previous file changed.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,10 +44,10 @@ protected:
     std::string previousFile(const std::string& name) { return m_folder.write(name, kPrevious); }
 
     // The simulator with a command log.
-    bool startSim(SimProcess& sim, Words options)
+    bool startSim(SimProcess& sim, Words options, unsigned listeners = test::kSimTcp)
     {
         options.insert(options.end(), {"--log", m_wire});
-        return sim.start(options);
+        return sim.start(options, listeners);
     }
 
     Words wire() const { return fileLines(m_wire); }
@@ -106,6 +108,31 @@ TEST_F(FaultsCli, ControllerClosingMidReadAllEndsTheReadAtOnce)
     EXPECT_LT(run.elapsedMs, 2500);
     EXPECT_EQ(run.errLines(), (Words{"rackPilot.net not responding", notWritten(out)}));
     EXPECT_EQ(controller.requests(), 30);
+    EXPECT_EQ(fileText(out), kPrevious);
+}
+
+// A serial line that hangs up in the middle (the controller's end of the
+// pseudo-terminal goes away, as with an adapter pulled out) ends the read at
+// once, instead of failing each remaining code in turn.
+TEST_F(FaultsCli, SerialLineHangingUpMidReadAllEndsTheReadAtOnce)
+{
+    SimProcess sim;
+    ASSERT_TRUE(startSim(sim, {"--protocol", "minicomputer", "--address", "7"}, test::kSimPty)) << sim.error();
+    const std::string out = previousFile("hungup.ml");
+    std::thread hangUp([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMs);
+        while (wire().size() < 40 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        sim.stop(SIGKILL);
+    });
+    const CliRun run = runCliWithin(
+        {"read", "--serial", sim.ptyPath(), "--protocol", "1", "--address", "7", "--all", "-o", out, "--on-error",
+         "ignore"},
+        kLimitMs);
+    hangUp.join();
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_LT(run.elapsedMs, kLimitMs);
+    EXPECT_EQ(run.errLines(), (Words{"rackPilot.net not responding", notWritten(out)}));
     EXPECT_EQ(fileText(out), kPrevious);
 }
 
