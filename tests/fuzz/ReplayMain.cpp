@@ -1,7 +1,9 @@
 // Runs a fuzz harness without libFuzzer, so that every build exercises it: each
-// file given (a folder stands for the files in it, in name order), every
-// truncation of each, and a fixed number of mutated copies of each drawn from a
-// fixed random seed, so that two runs try the same inputs. Each input lives in
+// file given (a folder stands for the files in it, in name order), its
+// truncations (every one within 256 bytes of either end, where headers and
+// trailers sit, and 256 spread evenly between), and a fixed number of mutated
+// copies of each drawn from a fixed random seed, so that two runs try the same
+// inputs. Each input lives in
 // a buffer of exactly its size: a read past its end is caught by the address
 // sanitizer. An input that crashes, breaks a check or hangs is written to
 // "fuzz-failure-<harness>.bin" in the working folder.
@@ -41,6 +43,10 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr unsigned kHangSeconds = 10;
+// Every cut of a seed would make a replay quadratic in the seed's size: a few
+// seeds of several kilobytes took minutes under the sanitizers.
+constexpr std::size_t kEveryCutNearAnEnd = 256;
+constexpr std::size_t kSpreadCuts = 256;
 constexpr int kMaxEditsPerMutation = 4;
 constexpr std::array<std::uint8_t, 8> kInterestingBytes = {0x00, 0x01, 0x02, 0x03, 0x0A, 0x7F, 0x80, 0xFF};
 
@@ -175,12 +181,22 @@ Bytes mutated(const Bytes& seed, std::mt19937& random)
     return bytes;
 }
 
+bool isCutTried(std::size_t length, std::size_t size)
+{
+    if (length < kEveryCutNearAnEnd || size - length <= kEveryCutNearAnEnd)
+        return true;
+    const std::size_t step = std::max<std::size_t>(1, (size - 2 * kEveryCutNearAnEnd) / kSpreadCuts);
+    return (length - kEveryCutNearAnEnd) % step == 0;
+}
+
 void runSeed(Runner& runner, const Bytes& seed, const std::string& name, const Options& options, std::mt19937& random)
 {
     runner.run(Bytes(seed.begin(), seed.end()), name); // a copy holds no spare capacity past its end
-    for (std::size_t length = 0; length < seed.size(); ++length)
-        runner.run(Bytes(seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(length)),
-                   name + " cut to " + std::to_string(length) + " bytes");
+    for (std::size_t length = 0; length < seed.size(); ++length) {
+        if (isCutTried(length, seed.size()))
+            runner.run(Bytes(seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(length)),
+                       name + " cut to " + std::to_string(length) + " bytes");
+    }
     if (seed.empty())
         return;
     for (unsigned i = 0; i < options.runsPerSeed; ++i)
