@@ -3,10 +3,9 @@
 // truncations (every one within 256 bytes of either end, where headers and
 // trailers sit, and 256 spread evenly between), and a fixed number of mutated
 // copies of each drawn from a fixed random seed, so that two runs try the same
-// inputs. Each input lives in
-// a buffer of exactly its size: a read past its end is caught by the address
-// sanitizer. An input that crashes, breaks a check or hangs is written to
-// "fuzz-failure-<harness>.bin" in the working folder.
+// inputs. Each input lives in a buffer of exactly its size: a read past its end
+// is caught by the address sanitizer. An input that crashes, breaks a check or
+// hangs is written to "fuzz-failure-<harness>.bin" in the working folder.
 #include <algorithm>
 #include <array>
 #include <chrono>
